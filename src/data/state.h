@@ -184,3 +184,6 @@ static_assert(offsetof(Stats, trophy) == 255 * 4 && offsetof(Stats, trophy_count
 
 extern Player player;
 extern Stats stats;
+
+// Empties both records (every field 0), as before a new game or a load.
+void reset_state();

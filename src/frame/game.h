@@ -1,0 +1,26 @@
+// The life of one run: start-up, the loop over the game modes, and the end
+// of the game.
+#pragma once
+
+struct Options;
+
+// The loops the main loop hands control to. Each returns once a command or
+// an event has set another mode in `mod_exit`.
+struct GameLoops {
+  void (*overland)() = nullptr;  // mode 1
+  void (*map)() = nullptr;       // modes 2 and 5: dungeons, towns, the village
+};
+
+// Steps 1 to 5 of start-up: clock and calendar, the random seed, the flags,
+// the command line and the table counts (printed on the plain console).
+void start_up(const Options& options);
+
+// The introduction of a new game.
+void new_game();
+
+// Hands control back and forth between the loops until the game ends and
+// `exit_flag` says how. A mode whose loop is missing ends the run.
+void run_main_loop(const GameLoops& loops);
+
+// The end-of-game sequence, up to (not including) giving the terminal back.
+void end_of_game();

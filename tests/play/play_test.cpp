@@ -1,0 +1,108 @@
+// Whole-game scenarios: each tests/play/*.play file gives the command line,
+// the keys and the screen rows expected when the keys run out. The real
+// binary plays them headless through --keys and leaves its screen in a file.
+//
+//   # a comment
+//   args: --seed 7
+//   keys:
+//   <Esc> x <Enter>
+//   screen:
+//    3|                                    Quest
+//
+// Only the rows listed are compared, without their trailing blanks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Scenario {
+  std::string args;
+  std::string keys;
+  std::vector<std::pair<int, std::string>> rows;
+};
+
+std::string rtrim(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+Scenario read_scenario(const fs::path& path) {
+  Scenario scenario;
+  std::ifstream in(path);
+  std::string line, section;
+  while (std::getline(in, line)) {
+    if (line.rfind("#", 0) == 0) continue;
+    if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
+    if (line == "keys:" || line == "screen:") { section = line; continue; }
+    if (section == "keys:") scenario.keys += line + "\n";
+    if (section == "screen:" && line.find('|') != std::string::npos) {
+      size_t bar = line.find('|');
+      scenario.rows.emplace_back(std::atoi(line.substr(0, bar).c_str()),
+                                 rtrim(line.substr(bar + 1)));
+    }
+  }
+  return scenario;
+}
+
+std::vector<std::string> read_lines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(rtrim(line));
+  return lines;
+}
+
+std::vector<fs::path> scenario_files() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(LUMIVAR_SOURCE_DIR) / "tests/play"))
+    if (entry.path().extension() == ".play") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class PlayScenario : public testing::TestWithParam<fs::path> {};
+
+TEST_P(PlayScenario, ScreenMatches) {
+  const fs::path& file = GetParam();
+  Scenario scenario = read_scenario(file);
+  ASSERT_FALSE(scenario.rows.empty()) << file << " expects no screen rows";
+
+  fs::path work = fs::temp_directory_path() / ("lumivar-play-" + file.stem().string());
+  fs::remove_all(work);
+  fs::create_directories(work);
+  std::ofstream(work / "keys.txt") << scenario.keys;
+  std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
+                        scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_EQ(status, 0) << command;
+
+  std::vector<std::string> screen = read_lines(work / "screen.txt");
+  ASSERT_EQ(screen.size(), 25u) << "the screen file should hold 25 rows";
+  for (const auto& [row, text] : scenario.rows) {
+    ASSERT_GE(row, 1);
+    ASSERT_LE(row, 25);
+    EXPECT_EQ(screen[row - 1], text) << file.filename() << " row " << row;
+  }
+  fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, PlayScenario, testing::ValuesIn(scenario_files()),
+                         [](const testing::TestParamInfo<fs::path>& info) {
+                           std::string name = info.param.stem().string();
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
