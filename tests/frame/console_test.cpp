@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/key_script.h"
 #include "frame/terminal_headless.h"
 
 namespace {
@@ -218,6 +219,15 @@ TEST_F(ConsoleTest, OutputIsFlushedBeforeEveryWaitAndNotOnWrites) {
   delay(0);
   delay(-5);
   EXPECT_EQ(term.now_us(), 250000);
+}
+
+TEST_F(ConsoleTest, ScriptedCursorAndFunctionKeysReadAsGameCodes) {
+  term.push_keys(parse_key_script("<Left> <F2> <F6> <S-F1>").keys);
+  EXPECT_EQ(readkey(), '4');
+  EXPECT_EQ(readkey(), 192);
+  EXPECT_EQ(readkey(), 222);
+  EXPECT_EQ(readkey(), 201);
+  EXPECT_THROW(readkey(), HeadlessTerminal::KeysExhausted);
 }
 
 TEST_F(ConsoleTest, LineInputEditsTheFieldAndRespectsTheCapacity) {

@@ -1,0 +1,20 @@
+// Key scripts for the scripted run (`lumivar --keys FILE`): one readable token
+// per key, separated by blanks or newlines. Every character of a word is a key
+// (`abc` is a, b, c); named keys stand in angle brackets: <Enter> <Esc>
+// <Space> <Tab> <BS> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn>
+// <F1>..<F10> <S-F1>..<S-F10>, <Lt> for '<' and <Hash> for '#'. A line whose
+// first non-blank character is '#' is a comment.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct KeyScript {
+  std::vector<int> keys;  // game codes, as the terminal would deliver them
+  std::string error;      // empty when the script is sound
+};
+
+// `origin` names the script in error messages ("keys.txt:3: ...").
+KeyScript parse_key_script(std::string_view text, const std::string& origin = "keys");
+KeyScript load_key_script(const std::string& path);
