@@ -1,0 +1,26 @@
+// The one source of chance in the game. Every roll goes through u_random, over
+// a 15-bit generator of our own, so a seed replays the same game on every
+// machine and compiler.
+#pragma once
+
+#include <cstdint>
+
+// The next raw draw, uniform over 0..32767.
+int random_raw();
+
+// A number from 0 to n - 1 (0 when n is 0).
+int u_random(int n);
+
+// The scaling u_random applies to a raw draw r: f = r / 32767 with its whole
+// part dropped (so 32767 counts as 0), times n, truncated toward zero.
+int scale_random(int r, int n);
+
+// Seed from the clock: the time in seconds, low 20 bits.
+void u_randomize();
+
+// A fixed seed, as given by --seed N on the command line.
+void set_random_seed(unsigned seed);
+
+// The whole generator state, to save a point in the sequence and return to it.
+std::uint32_t random_state();
+void set_random_state(std::uint32_t state);
