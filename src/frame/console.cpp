@@ -73,6 +73,23 @@ int sprite_color(char letter) {
   return letter >= 'A' && letter <= 'P' ? letter - 'A' : kDefaultColor;
 }
 
+// Sends the first `columns` cells of a shadow row, one piece per colour.
+void paint_row(int row, int columns) {
+  char line[kCols];
+  int run_start = 0;
+  int run_color = 0;
+  for (int column = 0; column < columns; ++column) {
+    const int color = terminal_color(screen[column][row].color);
+    if (column > run_start && color != run_color) {
+      send(run_start, row, line + run_start, column - run_start, run_color);
+      run_start = column;
+    }
+    run_color = color;
+    line[column] = screen[column][row].ch;
+  }
+  send(run_start, row, line + run_start, columns - run_start, run_color);
+}
+
 // Redraws one line-input field from its start.
 void rewrite_field(int column, int row, const std::string& text) {
   cursor_x = column;
@@ -167,21 +184,13 @@ void saveScreen() { std::memcpy(store, screen, sizeof(screen)); }
 void restoreScreen() {
   // Columns 0..78 only: the last column keeps whatever was drawn there last.
   for (int row = 0; row < kRows; ++row) {
-    char line[kCols];
-    int run_start = 0;
-    int run_color = 0;
-    for (int column = 0; column < kCols - 1; ++column) {
-      screen[column][row] = store[column][row];
-      const int color = terminal_color(store[column][row].color);
-      if (column > run_start && color != run_color) {
-        send(run_start, row, line + run_start, column - run_start, run_color);
-        run_start = column;
-      }
-      run_color = color;
-      line[column] = store[column][row].ch;
-    }
-    send(run_start, row, line + run_start, kCols - 1 - run_start, run_color);
+    for (int column = 0; column < kCols - 1; ++column) screen[column][row] = store[column][row];
+    paint_row(row, kCols - 1);
   }
+}
+
+void repaint_screen() {
+  for (int row = 0; row < kRows; ++row) paint_row(row, kCols);
 }
 
 int readkey() {

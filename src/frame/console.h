@@ -51,5 +51,9 @@ void p_read(char* buffer, int capacity);
 void readln(char* buffer, int capacity);
 void restoreTerm();
 
+// Sends the whole shadow screen to the terminal again (all 80 columns), as
+// when a terminal that was too small has been made large enough.
+void repaint_screen();
+
 // Resets the layer's state (used by the game-wide reset).
 void reset_console();

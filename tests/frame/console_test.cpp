@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/key_script.h"
+#include "frame/key_test.h"
 #include "frame/terminal_headless.h"
 
 namespace {
@@ -191,6 +192,17 @@ TEST_F(ConsoleTest, RestoreScreenBringsBack79ColumnsAndKeepsTheLast) {
   }
 }
 
+TEST_F(ConsoleTest, RepaintSendsTheWholeShadowScreenAgain) {
+  textcolor(6);
+  gotoxy(78, 25);
+  txt_write("end");
+  term.clear();
+  repaint_screen();
+  EXPECT_EQ(term.row_text(24).substr(77), "end");
+  EXPECT_EQ(term.color_at(79, 24), 4);
+  EXPECT_EQ(term.color_at(0, 0), 0);
+}
+
 TEST_F(ConsoleTest, ClearingBlanksEverythingButKeepsThePosition) {
   textcolor(5);
   gotoxy(7, 8);
@@ -258,6 +270,14 @@ TEST_F(ConsoleTest, LineInputWithRoomForNothingTakesOnlyEnter) {
   p_read(one, 1);
   EXPECT_EQ(one[0], '\0');
   EXPECT_EQ(term.keys_left(), 0u);
+}
+
+TEST_F(ConsoleTest, KeyTestShowsEachCodeUntilQIsPressedTwice) {
+  term.push_keys({'q', '4', 192, 'q', 'q', 'x'});
+  run_key_test();
+  EXPECT_EQ(term.row_text(0).substr(0, 37), "Key test: press keys, q twice to quit");
+  EXPECT_EQ(term.row_text(2).substr(0, 12), "key 113     ");
+  EXPECT_EQ(term.keys_left(), 1u);  // the 'x' after the second q is never read
 }
 
 }  // namespace
