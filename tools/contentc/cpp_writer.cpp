@@ -1,5 +1,6 @@
 #include "cpp_writer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,10 @@ std::string int_literal(long long value) {
 
 std::string double_literal(double value) {
   char buffer[64];
+  if (value == static_cast<double>(static_cast<long long>(value)) && std::fabs(value) < 1e15) {
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    return buffer;
+  }
   for (int precision = 1; precision <= 17; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
     if (std::strtod(buffer, nullptr) == value) break;
