@@ -1,9 +1,53 @@
+// Quest for the Lumivar: one run of the game, from the command line to the
+// terminal given back.
 #include <cstdio>
+#include <memory>
 
+#include "data/globals.h"
+#include "data/state.h"
 #include "frame/command_line.h"
 #include "frame/console.h"
+#include "frame/game.h"
+#include "frame/key_script.h"
 #include "frame/key_test.h"
+#include "frame/sprites.h"
 #include "frame/terminal_curses.h"
+#include "frame/terminal_headless.h"
+#include "frame/title.h"
+
+namespace {
+
+// The scripted run plays on the headless terminal with the keys of a file and
+// leaves the screen behind when they run out.
+std::unique_ptr<Terminal> scripted_terminal(const Options& options) {
+  KeyScript script = load_key_script(options.keys_file);
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "lumivar: %s\n", script.error.c_str());
+    return nullptr;
+  }
+  auto terminal = std::make_unique<HeadlessTerminal>();
+  terminal->push_keys(script.keys);
+  terminal->set_exhaustion_handler(dump_screen_and_exit(options.screen_file));
+  return terminal;
+}
+
+void clear_explored_cells() {
+  for (int x = 1; x <= 100; ++x)
+    for (int y = 1; y <= 100; ++y) player.seen[x][y] = 0;
+}
+
+void play() {
+  read_sprites();
+  init_graph();
+  title();
+  new_game();
+  clear_explored_cells();
+  mod_exit = kModeOverland;
+  run_main_loop(GameLoops{});
+  end_of_game();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   Options options = parse_command_line(argc, argv);
@@ -15,16 +59,36 @@ int main(int argc, char** argv) {
     std::fputs(usage_text(), stdout);
     return 0;
   }
-  if (options.key_test) {
-    if (options.no_color) no_color = 'Y';
-    CursesTerminal terminal;
-    set_terminal(&terminal);
-    init_graph();
-    run_key_test();
-    restoreTerm();
-    set_terminal(nullptr);
+  if (options.version) {
+    std::puts("Lumivar v5.7.0");
     return 0;
   }
-  std::puts("Lumivar v5.7.0");
+  if (options.load) {
+    std::fprintf(stderr, "lumivar: this version cannot resume saved games yet.\n");
+    return 1;
+  }
+
+  reset_game_state();
+  start_up(options);
+
+  std::unique_ptr<Terminal> terminal;
+  if (!options.keys_file.empty()) {
+    terminal = scripted_terminal(options);
+    if (!terminal) return 1;
+  } else {
+    terminal = std::make_unique<CursesTerminal>();
+  }
+  set_terminal(terminal.get());
+
+  if (options.key_test) {
+    init_graph();
+    run_key_test();
+  } else {
+    play();
+  }
+  restoreTerm();
+  if (!options.keys_file.empty()) dump_screen_and_exit(options.screen_file)(
+      static_cast<HeadlessTerminal&>(*terminal));
+  set_terminal(nullptr);
   return 0;
 }

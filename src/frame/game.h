@@ -11,6 +11,10 @@ struct GameLoops {
   void (*map)() = nullptr;       // modes 2 and 5: dungeons, towns, the village
 };
 
+// Puts the game state, the run-time globals, the console and the message log
+// back to their start values, as at the start of a run (tests use it too).
+void reset_game_state();
+
 // Steps 1 to 5 of start-up: clock and calendar, the random seed, the flags,
 // the command line and the table counts (printed on the plain console).
 void start_up(const Options& options);
