@@ -33,8 +33,12 @@ void install_signal_handlers() {
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-    sigaction(signal_number, &action, nullptr);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction old {};
+    sigaction(signal_number, &action, &old);
+    // A signal the parent told us to ignore (nohup, a background job) stays ignored.
+    if (old.sa_handler == SIG_IGN) sigaction(signal_number, &old, nullptr);
+  }
 }
 
 extern "C" void restore_at_exit() {
@@ -235,7 +239,14 @@ int CursesTerminal::read_key() {
     if (!big_enough()) wait_until_big_enough();
     refresh();
     const int ch = next_key();
-    if (ch == KEY_RESIZE) continue;
+    if (ch == KEY_RESIZE) {
+      // Still big enough: paint everything again, the terminal may have lost it.
+      if (big_enough()) {
+        clear();
+        repaint_screen();
+      }
+      continue;
+    }
     if (ch == keys::kEscape) return read_escape_sequence();
     return decode_curses_key(ch);
   }
