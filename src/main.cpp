@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  reset_game_state();
+  reset_run_state();
   start_up(options);
 
   std::unique_ptr<Terminal> terminal;

@@ -80,11 +80,15 @@ void farewell(int column, const char* text) {
 
 }  // namespace
 
-void reset_game_state() {
-  reset_state();
+void reset_run_state() {
   reset_globals();
   reset_console();
   reset_messages();
+}
+
+void reset_game_state() {
+  reset_state();
+  reset_run_state();
 }
 
 void start_up(const Options& options) {

@@ -14,6 +14,9 @@ struct GameLoops {
 // Puts the game state, the run-time globals, the console and the message log
 // back to their start values, as at the start of a run (tests use it too).
 void reset_game_state();
+// The same without emptying `player` and `stats`: at the start of the program
+// they are still zero, and clearing them would touch 760 KB for nothing.
+void reset_run_state();
 
 // Steps 1 to 5 of start-up: clock and calendar, the random seed, the flags,
 // the command line and the table counts (printed on the plain console).
