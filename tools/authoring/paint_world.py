@@ -35,8 +35,13 @@ CHAR_OF = {code: ch for ch, code, _ in LEGEND}
 
 def _hash(ix, iy, seed):
     h = (ix * 374761393 + iy * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
+    for _ in range(2):
+        h ^= h >> 16
+        h = (h * 0x85EBCA6B) & 0xFFFFFFFF
+        h ^= h >> 13
+        h = (h * 0xC2B2AE35) & 0xFFFFFFFF
+        h ^= h >> 16
+    return (h & 0xFFFF) / 65535.0
 
 
 def _smooth(t):
@@ -110,9 +115,9 @@ def land_nichor(a, b, X, Y):  # green farmland and woods by the Grey Sea
 def land_olde(a, b, X, Y):  # old fields, groves and downs
     if a > 0.7:
         return HILLS
-    if a < 0.3 and b > 0.6:
+    if a < 0.3 and b > 0.55:
         return FOREST
-    if 0.48 < a < 0.56 and b > 0.5:
+    if b > 0.8:
         return FOREST
     return PLAINS
 
@@ -200,8 +205,8 @@ LANDS = [None, land_north, land_nichor, land_olde, land_wastes, land_desert, lan
 def paint_base():
     for X in range(1, W + 1):
         for Y in range(1, H + 1):
-            jx = X + (vnoise(X, Y, 14, 3) - 0.5) * 26
-            jy = Y + (vnoise(X, Y, 14, 5) - 0.5) * 26
+            jx = X + (fbm(X, Y, 20, 3) - 0.5) * 44
+            jy = Y + (fbm(X, Y, 20, 5) - 0.5) * 44
             col = min(3, max(0, int((jx - 1) // 100)))
             row = min(2, max(0, int((jy - 1) // 100)))
             r = row * 4 + col + 1
@@ -617,9 +622,13 @@ def paint_eshter():
     # Every cell must have bare rock within reach of a blink.
     for x in range(3, 98, 10):
         for y in range(3, 98, 10):
-            if not any(m[i][j] == FLOOR for i in range(x, min(x + 10, 98))
-                       for j in range(y, min(y + 10, 98))):
-                m[x + 5][y + 5] = FLOOR
+            block = [(i, j) for i in range(x, min(x + 10, 98)) for j in range(y, min(y + 10, 98))]
+            if any(m[i][j] == FLOOR for i, j in block):
+                continue
+            open_cells = [(i, j) for i, j in block if m[i][j] not in (MOUNT, WATER, CITY)]
+            if open_cells:
+                i, j = min(open_cells, key=lambda c: abs(c[0] - x - 5) + abs(c[1] - y - 5))
+                m[i][j] = FLOOR
     return m
 
 
