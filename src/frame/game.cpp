@@ -5,6 +5,7 @@
 
 #include "data/globals.h"
 #include "data/state.h"
+#include "data/table_counts.h"
 #include "frame/command_line.h"
 #include "frame/console.h"
 #include "frame/prompts.h"
@@ -84,6 +85,7 @@ void reset_run_state() {
   reset_globals();
   reset_console();
   reset_messages();
+  reset_table_counts();
 }
 
 void reset_game_state() {
@@ -110,6 +112,7 @@ void start_up(const Options& options) {
   if (options.load) {
     std::snprintf(loadname, sizeof loadname, "%s", options.save_name.c_str());
   }
+  count_tables();
 }
 
 void new_game() {
