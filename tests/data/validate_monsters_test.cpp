@@ -90,7 +90,7 @@ TEST(MonsterTable, EveryTemplateHasSoundFields) {
     EXPECT_FALSE(name_of(c).empty());
     EXPECT_EQ(c.service, 255);
     EXPECT_EQ(c.under, 7);
-    EXPECT_EQ(c.sleep + c.fear + c.dazzled + c.confused + c.poison, 0);
+    for (int timer : {c.sleep, c.fear, c.dazzled, c.confused, c.poison}) EXPECT_EQ(timer, 0);
     EXPECT_EQ(c.reserved1, 0);
     EXPECT_EQ(c.reserved2, 0);
   }
