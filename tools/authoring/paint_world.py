@@ -377,6 +377,25 @@ def paint_ranges():
     ridge([(205, 205), (210, 230), (202, 260), (206, 290)], 2)
 
 
+def pass_road(points):
+    """A pass: a track over the peaks, two cells wide."""
+    for (X, Y) in path(points, 0.5):
+        for (x, y) in ((X, Y), (X + 1, Y)):
+            if inside(x, y) and world[x][y] == MOUNT and not protected[x][y]:
+                world[x][y] = PASS
+
+
+def paint_passes():
+    # The Frostspine Pass from the northern forests down to the desert.
+    pass_road([(40, 84), (44, 95), (42, 108)])
+    # The Kobold Road, over the mountains from the desert to Marduk.
+    pass_road([(92, 150), (110, 145), (130, 152), (150, 146), (170, 150), (188, 142), (206, 140)])
+    # The Miners' Way, north to south through the kobold country.
+    pass_road([(150, 100), (145, 120), (150, 146), (148, 170), (155, 200)])
+    # The Gap of the Teeth, east of the Grey Sea.
+    pass_road([(178, 45), (200, 48)])
+
+
 def paint_lumivar_ring():
     """The Valley of the Lumivars: a ring of peaks no walker can cross."""
     cx, cy, rx, ry = 370, 268, 20, 17
@@ -702,6 +721,7 @@ def main():
     paint_rivers()
     paint_ranges()
     paint_details()
+    paint_passes()
     paint_lumivar_ring()
     place_all()
     print("opened", open_the_way(foot_targets()), "cells of passes and fords")
