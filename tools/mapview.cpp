@@ -30,6 +30,18 @@ char terrain_char(int code) {
     case 17: return 'v';
     case 19: return '=';
     case 20: return 'T';
+    // the cells of the towns
+    case 14: return 'd';
+    case 15: return ' ';
+    case 21: return '#';
+    case 22: return '+';
+    case 23: return '\'';
+    case 26: return 'h';
+    case 27: return 't';
+    case 28: return '$';
+    case 29: return 'b';
+    case 30: return '|';
+    case 33: return 'x';
     default: return '?';
   }
 }
@@ -41,6 +53,36 @@ struct Mark {
 };
 
 bool is_end(const Place& p) { return p.region == 99; }
+
+// A town map: the gates the cities are entered by, their merchants, the houses
+// on offer and the harbour. Cities sharing the map share its doors.
+void add_town_marks(int map, std::vector<Mark>& marks) {
+  char line[160];
+  for (int i = 0; i < links_records && !is_end(links[i]); ++i) {
+    const Place& p = links[i];
+    if (p.kind != 5 || p.map_or_difficulty != map) continue;
+    std::snprintf(line, sizeof line, "E  entry    (%2d,%2d)  %s", p.entry_x, p.entry_y, p.name);
+    marks.push_back({p.entry_x, p.entry_y, 'E', line});
+    for (int k = 0; k < shops_records && shops[k].kind != 999; ++k) {
+      const Shop& s = shops[k];
+      if (s.region != p.region || s.land_x != p.x || s.land_y != p.y) continue;
+      std::snprintf(line, sizeof line, "M  kind %2d (%2d,%2d)  %s, %s", s.kind, s.x, s.y, s.name, p.name);
+      marks.push_back({s.x, s.y, 'M', line});
+    }
+    for (int k = 0; k < forsale_records && forsale[k].site[0] != 999; ++k) {
+      const HouseOffer& h = forsale[k];
+      if (h.site[0] != p.region || h.site[1] != p.x || h.site[2] != p.y) continue;
+      std::snprintf(line, sizeof line, "H  house    (%2d,%2d)  %.0f gold, %s", h.site[3], h.site[4], h.price, p.name);
+      marks.push_back({h.site[3], h.site[4], 'H', line});
+    }
+  }
+  for (int k = 0; k < tr_ships_records && tr_ships[k].town_map <= 98; ++k)
+    if (tr_ships[k].town_map == map) {
+      std::snprintf(line, sizeof line, "S  harbour  (%2d,%2d)  where a bought ship is moored", tr_ships[k].x,
+                    tr_ships[k].y);
+      marks.push_back({tr_ships[k].x, tr_ships[k].y, 'S', line});
+    }
+}
 
 std::vector<Mark> marks_of(int map) {
   std::vector<Mark> marks;
@@ -59,6 +101,7 @@ std::vector<Mark> marks_of(int map) {
   if (map == 9) marks.push_back({73, 16, '@', "@  start    (73,16)  where a new character begins"});
   if (map == 12) marks.push_back({80, 78, 'G', "G  gateway  (80,78)  the Gateway site"});
   if (map == 18) marks.push_back({78, 89, '@', "@  arrival  (78,89)  where the Gateway lets out"});
+  if (map >= 13 && map <= 17) add_town_marks(map, marks);
   return marks;
 }
 
@@ -75,7 +118,9 @@ void print_map(int map) {
   std::putchar('\n');
   for (int y = 0; y <= 100; ++y) std::printf("%3d %s\n", y, rows[y].c_str());
   std::printf("\nLegend: . plains  f forest  ^ mountains  ~ water  , swamp  _ bare ground  : desert\n"
-              "        n hills  = pass  T tree  v village  C city  D dungeon  ? other\n\n");
+              "        n hills  = pass  T tree  v village  C city  D dungeon  ? other\n"
+              "Towns:  (blank) street  _ flagstones  d dock  # wall  + door  ' open door  h chair  t table\n"
+              "        $ counter  b bed  | shelves  x jammed door  E entry  M merchant  H house  S harbour\n\n");
   for (const Mark& m : marks) std::printf("%s\n", m.text.c_str());
   for (int y = 1; y <= 100; ++y)
     for (int x = 1; x <= 100; ++x)
