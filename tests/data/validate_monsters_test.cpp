@@ -10,19 +10,20 @@
 #include <string>
 
 #include "data/tables.h"
+#include "validation_helpers.h"
 
 namespace {
 
 constexpr int kTemplates = 185;  // 0..184, then the end record
 constexpr int kWanderers = 162;  // 0..161 are drawn by u_random(162)
 
-std::string name_of(const Creature& c) { return std::string(c.name, strnlen(c.name, sizeof c.name)); }
+std::string name_of(const Creature& c) { return validation::text(c.name); }
 
 bool hostile(const Creature& c) { return c.attack_kind <= 9; }
 
 bool is_dragon_picture(int sprite) { return sprite >= 153 && sprite <= 159; }
 
-std::string describe(int i) { return "template " + std::to_string(i) + " " + name_of(monsters[i]); }
+std::string describe(int i) { return validation::label("monsters", i, name_of(monsters[i])); }
 
 struct Window {
   int lo;
@@ -59,7 +60,7 @@ int find_named(const std::string& name, int first, int last) {
 }
 
 TEST(MonsterTable, HoldsTheTemplatesInOrderAndEndsWithTheMarker) {
-  ASSERT_EQ(monsters_records, kTemplates + 1);
+  ASSERT_EQ(validation::content_records(monsters_records), kTemplates);
   for (int i = 0; i < kTemplates; ++i) EXPECT_EQ(monsters[i].number, i) << describe(i);
   EXPECT_EQ(monsters[kTemplates].speed, 999);
   EXPECT_EQ(name_of(monsters[kTemplates]), "EOL");
