@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "validation_helpers.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ int cell(int map, int x, int y) { return maps[map][y][x]; }  // stored row by ro
 
 std::vector<const Place*> places() {
   std::vector<const Place*> out;
-  for (int i = 0; i < links_records && links[i].region != 99; ++i) out.push_back(&links[i]);
+  for (int i = 0; i < validation::content_records(links_records); ++i) out.push_back(&links[i]);
   return out;
 }
+
+std::string name_of(const Place& p) { return validation::text(p.name); }
 
 std::string where(int map, int x, int y) {
   return "map " + std::to_string(map) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -109,11 +112,11 @@ TEST(RegionMaps, HoldOnlyOverlandCodesAndPlainsAlongTheTopRow) {
 TEST(RegionMaps, EveryCityAndDungeonCellHasItsPlaceAndBack) {
   std::set<std::array<int, 4>> recorded;
   for (const Place* p : places()) {
-    ASSERT_TRUE(p->kind == 5 || p->kind == 11) << p->name;
-    ASSERT_TRUE(p->region >= 1 && p->region <= kRegions) << p->name;
-    ASSERT_TRUE(p->x >= 1 && p->x <= 100 && p->y >= 1 && p->y <= 100) << p->name;
-    EXPECT_EQ(cell(p->region, p->x, p->y), p->kind) << p->name << " at " << where(p->region, p->x, p->y);
-    EXPECT_TRUE(recorded.insert({p->region, p->x, p->y, p->kind}).second) << "two places on " << p->name;
+    ASSERT_TRUE(p->kind == 5 || p->kind == 11) << name_of(*p);
+    ASSERT_TRUE(p->region >= 1 && p->region <= kRegions) << name_of(*p);
+    ASSERT_TRUE(p->x >= 1 && p->x <= 100 && p->y >= 1 && p->y <= 100) << name_of(*p);
+    EXPECT_EQ(cell(p->region, p->x, p->y), p->kind) << name_of(*p) << " at " << where(p->region, p->x, p->y);
+    EXPECT_TRUE(recorded.insert({p->region, p->x, p->y, p->kind}).second) << "two places on " << name_of(*p);
   }
   for (int m = 1; m <= kRegions; ++m)
     for (int y = 1; y <= 100; ++y)
@@ -149,10 +152,10 @@ TEST(RegionMaps, HarbourCitiesLieOnOneSea) {
         Spot n = step({p->region, p->x, p->y}, dx, dy);
         if (cell(n.region, n.x, n.y) == 4) todo.push_back(n);
       }
-    ASSERT_FALSE(todo.empty()) << p->name << " has no water beside it";
+    ASSERT_FALSE(todo.empty()) << name_of(*p) << " has no water beside it";
     if (have_sea) {
       Spot w = todo.front();
-      EXPECT_TRUE(first_sea.count({w.region, w.x, w.y})) << p->name << " is on another sea";
+      EXPECT_TRUE(first_sea.count({w.region, w.x, w.y})) << name_of(*p) << " is on another sea";
       continue;
     }
     have_sea = true;
@@ -177,13 +180,13 @@ TEST(RegionMaps, EveryPlaceCanBeReachedWithWhatTheQuestHasGivenBeforeIt) {
   for (const Place* p : places()) {
     bool on_foot = foot[p->region][p->x][p->y];
     if (p->kind == 5) {
-      EXPECT_TRUE(on_foot) << p->name << " cannot be walked to";
+      EXPECT_TRUE(on_foot) << name_of(*p) << " cannot be walked to";
       continue;
     }
     int q = p->quest_order;
     bool by_boat = q > kBoatQuest && boat[p->region][p->x][p->y];
     bool flying = q > kFlightQuest && flight[p->region][p->x][p->y];
-    EXPECT_TRUE(on_foot || by_boat || flying) << p->name << " (quest " << q << ") is out of reach";
+    EXPECT_TRUE(on_foot || by_boat || flying) << name_of(*p) << " (quest " << q << ") is out of reach";
   }
   for (int m = 1; m <= kRegions; ++m)
     for (int y = 1; y <= 100; ++y)
@@ -276,13 +279,13 @@ TEST(DungeonPlaces, SixtyQuestsInOrderWithRisingDifficulty) {
   for (int i = kFirstDungeon; i < kFirstDungeon + kDungeons; ++i) {
     const Place& p = links[i];
     ASSERT_EQ(p.kind, 11) << "record " << i;
-    ASSERT_TRUE(p.quest_order >= 1 && p.quest_order <= kDungeons) << p.name;
+    ASSERT_TRUE(p.quest_order >= 1 && p.quest_order <= kDungeons) << name_of(p);
     EXPECT_EQ(by_order[p.quest_order], nullptr) << "quest order " << p.quest_order << " twice";
     by_order[p.quest_order] = &p;
-    EXPECT_TRUE(p.map_or_difficulty >= 1 && p.map_or_difficulty <= 255) << p.name;
+    EXPECT_TRUE(p.map_or_difficulty >= 1 && p.map_or_difficulty <= 255) << name_of(p);
   }
   for (int q = 2; q <= kDungeons; ++q)
-    EXPECT_GE(by_order[q]->map_or_difficulty, by_order[q - 1]->map_or_difficulty) << by_order[q]->name;
+    EXPECT_GE(by_order[q]->map_or_difficulty, by_order[q - 1]->map_or_difficulty) << name_of(*by_order[q]);
   EXPECT_LE(by_order[1]->map_or_difficulty, 2);
   EXPECT_GE(by_order[kDungeons]->map_or_difficulty, 25);
 }
@@ -292,7 +295,7 @@ TEST(DungeonPlaces, QuestValuesFollowTheNumberingRule) {
   for (const Place* p : places()) {
     if (p->kind != 11) continue;
     int q = p->quest_order;
-    EXPECT_EQ(p->quest_item, q % 3 == 0 ? 1000 + q : 400 + q) << p->name;
+    EXPECT_EQ(p->quest_item, q % 3 == 0 ? 1000 + q : 400 + q) << name_of(*p);
     values.insert(p->quest_item);
   }
   // The quest items the rules give powers to, from the compass to the Gateway keys.
@@ -309,7 +312,7 @@ TEST(DungeonPlaces, TheTrioAndTheDeepestDungeon) {
   for (const Place* p : places())
     if (p->x == 16 && p->y == 28) {
       ++at_16_28;
-      EXPECT_EQ(p->kind, 11) << p->name;
+      EXPECT_EQ(p->kind, 11) << name_of(*p);
     }
   EXPECT_EQ(at_16_28, 1);
   for (int m = 1; m <= kRegions; ++m) {
