@@ -219,6 +219,26 @@ class Town:
         if self.get(*corner) == FLOOR:
             self.set(corner[0], corner[1], BED)
 
+    def clear_lots(self, keep, share=0.1):
+        """Turns a few ordinary houses into yards and orchards, for variety."""
+        cover = {}
+        for b in self.buildings:
+            for y in range(b[1], b[3] + 1):
+                for x in range(b[0], b[2] + 1):
+                    cover[(x, y)] = cover.get((x, y), 0) + 1
+        kept = []
+        for b in self.buildings:
+            if b[4] in keep or self.rng.random() >= share:
+                kept.append(b)
+                continue
+            for y in range(b[1], b[3] + 1):
+                for x in range(b[0], b[2] + 1):
+                    if cover[(x, y)] == 1:
+                        self.set(x, y, TREE if self.rng.random() < 0.35 else GRASS)
+            if self.rng.random() < 0.5:
+                self.set((b[0] + b[2]) // 2, (b[1] + b[3]) // 2, WATER)  # the well
+        self.buildings = kept
+
     # --- squares -------------------------------------------------------------
     def square(self, x1, y1, x2, y2, fountain=True):
         self.fill(x1, y1, x2, y2, FLOOR)
@@ -709,24 +729,93 @@ def cheb(a, b):
     return max(abs(a[0] - b[0]), abs(a[1] - b[1]))
 
 
+def lines_of(b):
+    """The interior lines of a building parallel to its door wall, nearest first,
+    and the index of the aisle cell (in line with the door) within each line."""
+    x1, y1, x2, y2, (dx, dy), side = b
+    ix1, iy1, ix2, iy2 = x1 + 1, y1 + 1, x2 - 1, y2 - 1
+    if side in 'NS':
+        ys = range(iy1, iy2 + 1) if side == 'N' else range(iy2, iy1 - 1, -1)
+        return [[(x, y) for x in range(ix1, ix2 + 1)] for y in ys], dx - ix1
+    xs = range(ix1, ix2 + 1) if side == 'W' else range(ix2, ix1 - 1, -1)
+    return [[(x, y) for y in range(iy1, iy2 + 1)] for x in xs], dy - iy1
+
+
+def dress(t, b, kind):
+    """Furnishes a merchant's building for its trade; the aisle from the door stays open."""
+    lines, aisle = lines_of(b)
+    for line in lines:
+        for c in line:
+            t.set(c[0], c[1], FLOOR)
+    def put(i, code, keep_aisle=True):
+        for j, c in enumerate(lines[i]):
+            if not (keep_aisle and j == aisle):
+                t.set(c[0], c[1], code)
+    last = len(lines) - 1
+    if kind == 13:  # pews before the altar
+        for i in range(1, last, 2):
+            put(i, CHAIR)
+        t.set(*lines[last][aisle], TABLE)
+    elif kind in (7, 12):  # stacks of books, or of pledges
+        for i in range(1, last + 1, 2):
+            put(i, SHELF)
+        if len(lines[0]) > 2:
+            t.set(*lines[0][0], TABLE)
+    elif kind == 16:  # the counter, and the strongroom behind it
+        put(1 if last >= 2 else 0, TABLE)
+        if last >= 2:
+            put(last, SHELF)
+        t.set(*lines[1 if last >= 2 else 0][aisle], SIGN)
+    elif kind == 9:  # desks before the master's table
+        for i in range(1, last, 2):
+            put(i, TABLE)
+            if i + 1 < last:
+                put(i + 1, CHAIR)
+        t.set(*lines[last][aisle], TABLE)
+    elif kind == 14:  # the long table of the guild
+        mid = max(1, last // 2 + 1) if last >= 2 else last
+        put(mid, TABLE, keep_aisle=False)
+        for i in (mid - 1, mid + 1):
+            if 0 < i <= last:
+                put(i, CHAIR)
+    elif kind == 15:  # mangers along the back, straw on the floor
+        for line in lines[1:]:
+            for c in line:
+                t.set(c[0], c[1], GRASS)
+        put(last, TABLE, keep_aisle=False)
+    elif kind == 10:
+        put(min(1, last), TABLE)
+        t.set(*lines[min(1, last)][aisle], SIGN)
+    else:  # a shop: goods on the shelves at the back, the keeper at the counter
+        if last >= 2:
+            put(last, SHELF)
+        t.set(*lines[min(1, last)][aisle], SIGN)
+
+
 def place_merchants(t, info, kinds, houses):
     """Picks a street door for every kind of merchant the map's cities need."""
     taken = list(INNS.get(t.no, []))
     slots = {}
-    doors = [b[4] for b in t.buildings if (b[2] - b[0]) >= 5 and (b[3] - b[1]) >= 4]
+    big = lambda b: (b[2] - b[0] - 1) * (b[3] - b[1] - 1)
+    usable = [b for b in t.buildings if (b[2] - b[0]) >= 5 and (b[3] - b[1]) >= 4]
+    doors = [b[4] for b in usable]
     sq = info['square']
     order = sorted(doors, key=lambda d: cheb(d, sq))
-    def pick(near, spacing=4):
-        for d in sorted(order, key=lambda d: cheb(d, near)):
+    def pick(near, kind, spacing=4):
+        # the temple, the library, the guild, the bank and the school want room
+        want = 24 if kind in (7, 9, 13, 14, 16) else 0
+        for b in sorted(usable, key=lambda b: (big(b) < want, cheb(b[4], near))):
+            d = b[4]
             if all(cheb(d, o) >= spacing for o in taken):
                 taken.append(d)
+                dress(t, b, kind)
                 return d
         raise SystemExit('map %d: no door left' % t.no)
     if 10 in kinds:
-        slots[10] = pick(info['dock'])
-    for k in kinds:
+        slots[10] = pick(info['dock'], 10)
+    for k in [k for k in (13, 16, 7, 14, 9) if k in kinds] + kinds:
         if k not in slots:
-            slots[k] = pick(sq)
+            slots[k] = pick(sq, k)
     hs = []
     for _ in range(houses):
         far = [d for d in order if all(cheb(d, o) >= 6 for o in taken)]
@@ -791,8 +880,6 @@ def check(t, info, shop_cells, house_doors):
 
 def main():
     maps = {13: town13(), 14: town14(), 15: village15(), 16: town16(), 17: town17()}
-    for t, info in maps.values():
-        t.cover_blink()
     by_map = {}
     for c in CITIES:
         by_map.setdefault(c[5], []).append(c)
@@ -807,6 +894,7 @@ def main():
         if any(c[0] in TRAVEL for c in cities):
             kinds.insert(0, 10)
         slots, hdoors = place_merchants(t, info, kinds, len(house_plan.get(m, [])))
+        t.clear_lots(set(slots.values()) | set(hdoors))
         for (city, price), d in zip(house_plan.get(m, []), hdoors):
             forsale.append((city, d, price))
         for c in cities:
@@ -827,6 +915,8 @@ def main():
                 assert name and len(name) <= 39, name
                 shops.append((k, c, d, name))
     assert len(shops) == 151, len(shops)
+    for t, info in maps.values():
+        t.cover_blink()
     for m, (t, info) in maps.items():
         cells = sorted({s[2] for s in shops if s[1][5] == m})
         hd = [f[1] for f in forsale if CITIES[f[0]][5] == m]
