@@ -14,22 +14,17 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "validation_helpers.h"
 
 namespace {
 
 constexpr int kTemplates = 874;  // 0..873, then the end record
 
-std::string name_of(const Item& it) { return std::string(it.name, strnlen(it.name, sizeof it.name)); }
+std::string name_of(const Item& it) { return validation::text(it.name); }
 
-std::string describe(int i) { return "template " + std::to_string(i) + " " + name_of(objects[i]); }
+std::string describe(int i) { return validation::label("objects", i, name_of(objects[i])); }
 
-// The first template with the link, searching as the game does: the walk
-// stops at the first record whose type is above 99.
-const Item* linked(int link) {
-  for (int i = 0; i < objects_records && objects[i].type <= 99; ++i)
-    if (objects[i].link == link) return &objects[i];
-  return nullptr;
-}
+const Item* linked(int link) { return validation::template_with_link(link); }
 
 bool valid_bonus_code(int code) { return code / 100 >= 1 && code / 100 <= 21 && code % 100 >= 0; }
 
