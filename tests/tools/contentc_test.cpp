@@ -111,6 +111,8 @@ TEST_F(ContentFolder, MistakesStopWithFileAndLine) {
       {"monsters.txt", "name=\"Sixteen letters!\"\n", 1, "at most 15 fit"},
       {"monsters.txt", "hp=3 hp=4\n", 1, "field 'hp' given twice"},
       {"monsters.txt", "name=\"Rat\"\nno=2 name=\"Bat\"\n", 2, "not no=2"},
+      {"spells.txt", "no=1 name=\"Spark\"\nno=2 no=2\n", 2, "field 'no' given twice"},
+      {"sprites.txt", "no=0 text=\".K\"\n", 1, "number 1 here, not no=0"},
       {"monsters.txt", "name=\"Rat\n", 1, "closing quote"},
       {"monsters.txt", "name=Rat\n", 1, "text in double quotes"},
       {"monsters.txt", "attack_kind=256\n", 1, "outside 0..255"},

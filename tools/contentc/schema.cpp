@@ -110,8 +110,11 @@ Record default_record(const Schema& schema, const Location& where) {
 
 Record parse_record(const Schema& schema, const std::string& line, const Location& where, int position) {
   Record r = default_record(schema, where);
+  bool numbered = false;
   for (const FieldToken& token : split_record_line(line, where)) {
     if (token.name == "no") {
+      if (numbered) where.fail("field 'no' given twice");
+      numbered = true;
       long long no = parse_sum(token.value, "no", where);
       if (no != position + schema.first_number)
         where.fail("record is number " + std::to_string(position + schema.first_number) + " here, not no=" +
