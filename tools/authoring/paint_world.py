@@ -355,6 +355,8 @@ def paint_rivers():
     river([(208, 150), (225, 143), (245, 145), (275, 155), (310, 163), (340, 168), (362, 170)])
     # A brook of the Enchanted Lands feeding the Mere of Mirrors.
     river([(228, 205), (232, 225), (240, 245), (248, 264)])
+    # The Wardwater, from the Watchers' Downs down to the southern ocean.
+    river([(318, 222), (322, 240), (315, 258), (322, 275), (318, 300)])
     # Northern stream from the cold lake to the fjord.
     river([(22, 66), (30, 58), (40, 50)])
 
@@ -427,6 +429,12 @@ def paint_details():
     patch(175, 235, 8, SWAMP, over=(PLAINS, FOREST))
     # Ash Downs of the wastes.
     patch(310, 40, 8, HILLS, over=(PLAINS, DESERT, SWAMP))
+    # The Watchers' Downs, hill country west of the ring of peaks.
+    patch(328, 232, 9, HILLS, over=(PLAINS, FOREST))
+    patch(305, 285, 6, FOREST, over=(PLAINS, HILLS))
+    # Marduk's royal forest and the Larkon meres.
+    patch(262, 178, 7, FOREST, over=(PLAINS, HILLS))
+    blob([(330, 185, 3), (336, 188, 2)], WATER, seed=99)
     # Radon's own green fields around the town.
     patch(70, 216, 6, PLAINS, over=(FOREST, HILLS, SWAMP, DESERT))
 
