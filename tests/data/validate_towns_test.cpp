@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <set>
 #include <string>
@@ -16,8 +15,12 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "validation_helpers.h"
 
 namespace {
+
+using validation::content_records;
+using validation::text;
 
 constexpr int kFirstTown = 13;
 constexpr int kLastTown = 17;
@@ -233,7 +236,7 @@ TEST(Cities, AreTheNineOfTheWorld) {
   for (int i = 0; i < 9; ++i) {
     const Place& p = links[i];
     SCOPED_TRACE(nine[i].name);
-    EXPECT_STREQ(p.name, nine[i].name);
+    EXPECT_EQ(text(p.name), nine[i].name);
     EXPECT_EQ(p.kind, 5);
     EXPECT_EQ(p.quest_order, 0);
     EXPECT_EQ(p.quest_item, 0);
@@ -264,18 +267,19 @@ TEST(Cities, AreEnteredInsideTheirWalls) {
 }
 
 TEST(Merchants, AreOneHundredFiftyOneInTheNineCities) {
-  ASSERT_EQ(shops_records, 152);
+  ASSERT_EQ(content_records(shops_records), 151);
   EXPECT_EQ(shops[151].kind, 999);
-  EXPECT_STREQ(shops[151].name, "EOL");
+  EXPECT_EQ(text(shops[151].name), "EOL");
   size_t counted = 0;
   for (const Place* t : towns()) counted += shops_of(*t).size();
   for (int i = 0; i < 151; ++i) {
     const Shop& s = shops[i];
-    SCOPED_TRACE(s.name);
+    const std::string name = text(s.name);
+    SCOPED_TRACE(validation::label("shops", i, name));
     EXPECT_GE(s.kind, 0);
     EXPECT_LE(s.kind, 17);
-    EXPECT_GT(std::strlen(s.name), 0u);
-    EXPECT_LE(std::strlen(s.name), 39u);
+    EXPECT_FALSE(name.empty());
+    EXPECT_LE(name.size(), 39u) << "it must fit its field with the closing NUL";
     const bool village = s.region == 0 && s.land_x == 0 && s.land_y == 0;
     EXPECT_TRUE(village || town_at(s.region, s.land_x, s.land_y)) << "no city at its site";
   }
@@ -332,7 +336,7 @@ TEST(Inns, HaveRoomsInsideTheTown) {
 }
 
 TEST(Houses, AreTwoOnOfferInCities) {
-  ASSERT_EQ(forsale_records, 3);
+  ASSERT_EQ(content_records(forsale_records), 2);
   EXPECT_EQ(forsale[2].site[0], 999);
   std::multiset<double> prices = {forsale[0].price, forsale[1].price};
   EXPECT_EQ(prices, (std::multiset<double>{150000.0, 300000.0}));
@@ -353,7 +357,7 @@ TEST(Houses, AreTwoOnOfferInCities) {
 }
 
 TEST(Harbours, AreTheTwoMooringsOnOpenWater) {
-  ASSERT_EQ(tr_ships_records, 3);
+  ASSERT_EQ(content_records(tr_ships_records), 2);
   const int expected[3][3] = {{13, 47, 98}, {16, 60, 83}, {99, 99, 99}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(tr_ships[i].town_map, expected[i][0]);
