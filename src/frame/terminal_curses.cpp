@@ -59,6 +59,9 @@ constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLO
 // would be invisible, so it is drawn black on light grey.
 void start_palette() {
   if (!has_colors() || start_color() == ERR) return;
+  // Pair 0 becomes the terminal's own colours, so the attribute reset curses
+  // sends after every update costs a few bytes (no palette is changed).
+  use_default_colors();
   const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16;
   for (int color = 0; color < 16 && color + 1 < COLOR_PAIRS; ++color) {
     const short base = kCursesColor[color & 7];
@@ -111,6 +114,12 @@ CursesTerminal::CursesTerminal() {
   active_terminal = this;
   static bool exit_hook_installed = false;
   if (!exit_hook_installed) exit_hook_installed = std::atexit(restore_at_exit) == 0;
+  // Until curses has once been left and resumed it flushes after every
+  // cursor movement, so an update of three cells took four write calls; after
+  // one round trip an update leaves in a single write.
+  refresh();
+  endwin();
+  refresh();
   set_escdelay(kEscapeDelayMs);
   cbreak();
   noecho();
@@ -119,6 +128,7 @@ CursesTerminal::CursesTerminal() {
   keypad(stdscr, TRUE);
   timeout(kPollMs);
   curs_set(0);
+  leaveok(stdscr, TRUE);  // the cursor is hidden: never spend bytes moving it
   if (no_color != 'Y') {
     start_palette();
     colors_started_ = true;
@@ -132,14 +142,20 @@ CursesTerminal::~CursesTerminal() {
 }
 
 void CursesTerminal::clear() {
-  // Colour mode paints the whole screen black, as the game's screens assume.
   const bool colored = no_color != 'Y' && has_colors();
   if (colored && !colors_started_) {
     start_palette();
     colors_started_ = true;
   }
-  bkgdset(' ' | (colored ? COLOR_PAIR(1 + 7) : A_NORMAL));
+  // The window's own background stays the terminal's default, so that the
+  // tidy-up curses sends after every update is a bare attribute reset; the
+  // blanks are painted black instead, as the game's screens assume.
+  bkgdset(' ' | A_NORMAL);
   erase();
+  if (colored) {
+    attrset(attribute_of(7));
+    for (int row = 0; row < LINES; ++row) mvhline(row, 0, ' ', COLS);
+  }
   move(0, 0);
 }
 
@@ -175,6 +191,9 @@ void CursesTerminal::put(int col, int row, const char* text, int len, int color)
 }
 
 void CursesTerminal::flush() {
+  // After an update curses puts the terminal back into the window's current
+  // attribute; keeping that plain makes the tidy-up a bare reset.
+  attrset(A_NORMAL);
   if (active_) refresh();
 }
 

@@ -58,11 +58,19 @@ class TmuxKeyTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (!socket_.empty()) run(tmux("kill-server") + " 2>/dev/null");
+    if (!socket_.empty()) run(tmux("kill-server"));
     if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
-  std::string tmux(const std::string& args) const { return "tmux -L " + socket_ + " " + args; }
+  std::string tmux(const std::string& args) const {
+    return "tmux -L " + socket_ + "-" + std::to_string(server_) + " " + args + " 2>/dev/null";
+  }
+
+  // A fresh tmux server for the next run, so nothing waits on one going down.
+  void next_server() {
+    run(tmux("kill-server"));
+    ++server_;
+  }
 
   void start(int cols, int rows) {
     run(tmux("-f /dev/null new-session -d -s game -x " + std::to_string(cols) + " -y " +
@@ -99,6 +107,7 @@ class TmuxKeyTest : public ::testing::Test {
 
   std::string dir_;
   std::string socket_;
+  int server_ = 0;
 };
 
 TEST_F(TmuxKeyTest, KeysArriveAsGameCodesAndTheTerminalIsGivenBack) {
@@ -131,7 +140,7 @@ TEST_F(TmuxKeyTest, SignalsEndTheGameWithTheTerminalRestored) {
   } cases[] = {{"C-c", "130"}, {"TERM", "143"}, {"HUP", "129"}, {"C-\\", "131"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    run(tmux("kill-server") + " 2>/dev/null");
+    next_server();
     std::remove((dir_ + "/pid").c_str());
     std::remove((dir_ + "/after").c_str());
     start(80, 25);
