@@ -215,6 +215,9 @@ TEST(ObjectsTable, FieldsStayWithinWhatTheRulesRead) {
     EXPECT_TRUE(it.month == 0 || (it.month >= -12 && it.month <= -1));
     EXPECT_LE(std::abs(it.nourish), 100) << "health is a byte";
     EXPECT_TRUE(it.charges == -1 || it.charges > 0) << "a template with no charges left is used up";
+    if (it.type == 3 || it.type == 6 || it.type == 8 || it.type == 23) {
+      EXPECT_GT(it.charges, 0) << "a potion, meal, drink or scroll without charges never runs out";
+    }
     EXPECT_GE(it.level, 0) << "templates start unidentified";
     EXPECT_TRUE(it.sprite >= 1 && it.sprite <= 325);
     ASSERT_LE(it.enchant_count, 3);
