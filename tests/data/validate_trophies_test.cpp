@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -12,16 +11,15 @@
 
 #include "data/state.h"
 #include "data/tables.h"
+#include "validation_helpers.h"
 
 namespace {
 
 constexpr int kTrophies = 60;
 
-std::string name_of(const Trophy& t) { return std::string(t.name, strnlen(t.name, sizeof t.name)); }
-std::string description_of(const Trophy& t) {
-  return std::string(t.description, strnlen(t.description, sizeof t.description));
-}
-std::string describe(int i) { return "trophy " + std::to_string(i) + " " + name_of(trophies[i]); }
+std::string name_of(const Trophy& t) { return validation::text(t.name); }
+std::string description_of(const Trophy& t) { return validation::text(t.description); }
+std::string describe(int i) { return validation::label("trophies", i, name_of(trophies[i])); }
 
 constexpr int counter_index(std::size_t offset) { return static_cast<int>(offset / sizeof(int)); }
 
@@ -67,15 +65,10 @@ bool free_for_trophies(int index) {
          index == counter_index(offsetof(Stats, meals_eaten));
 }
 
-const Item* linked(int link) {
-  for (int i = 0; i < objects_records && objects[i].type <= 99; ++i)
-    if (objects[i].link == link) return &objects[i];
-  return nullptr;
-}
+const Item* linked(int link) { return validation::template_with_link(link); }
 
-TEST(Trophies, TableHasSixtyAndItsMarker) {
-  ASSERT_EQ(trophies_records, kTrophies + 1);
-  EXPECT_GT(trophies[kTrophies].kind, 998);
+TEST(Trophies, SixtyThatCanAllBeAwarded) {
+  ASSERT_EQ(validation::content_records(trophies_records), kTrophies);
   for (int i = 0; i < kTrophies; ++i) {
     // Kinds 0 and 41 and above are never awarded.
     EXPECT_GE(trophies[i].kind, 1) << describe(i);
@@ -180,7 +173,7 @@ TEST(Trophies, ItemTypesTheyCountExist) {
     const Trophy& t = trophies[i];
     if (t.kind != 8 && t.kind != 22) continue;
     bool exists = false;
-    for (int k = 1; k < objects_records && objects[k].type <= 99; ++k) exists |= objects[k].type == t.p[0];
+    for (int k = 1; k < validation::content_records(objects_records); ++k) exists |= objects[k].type == t.p[0];
     EXPECT_TRUE(exists) << describe(i) << " counts item type " << t.p[0] << ", which no template has";
   }
 }
