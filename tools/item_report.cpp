@@ -139,8 +139,14 @@ void drop_curve() {
       ++eligible;
       weight += w;
       cost += w * it.cost;
-      if (is_weapon(it.type)) wpow += w * it.power, wweight += w;
-      if (is_protection(it.type)) apow += w * it.power, aweight += w;
+      if (is_weapon(it.type)) {
+        wpow += w * it.power;
+        wweight += w;
+      }
+      if (is_protection(it.type)) {
+        apow += w * it.power;
+        aweight += w;
+      }
       if (it.rarity <= 500) rare += w;
       ench += w * expected_enchantments(it);
       sock += w * expected_sockets(it);
