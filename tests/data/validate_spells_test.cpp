@@ -172,6 +172,9 @@ TEST(Spells, KindsAndValuesStayInTheirRanges) {
     int v = s.kind == 7 ? (s.value & 0xff) : s.value;
     EXPECT_GE(v, r.lo) << describe(i);
     EXPECT_LE(v, r.hi) << describe(i);
+    if (s.kind == 0) {
+      EXPECT_TRUE(s.heal > 0 || s.food > 0) << describe(i) << " would do nothing";
+    }
     if (s.kind == 3) {
       EXPECT_TRUE(s.value == 5 || s.value == 15) << describe(i);
     }

@@ -153,6 +153,7 @@ TEST(Texts, EveryBookHasItsTextsAndEveryBookTextItsDungeon) {
   for (int i = 0; i < kLore; ++i) {
     int number = lore[i].number;
     if (number == 0) continue;
+    EXPECT_TRUE(number > 1000 && number < 2000) << "lore record " << i << " number " << number << " is no book";
     bool carried = false;
     for (int k = 0; k < links_records && links[k].region != 99; ++k)
       carried |= links[k].kind == 11 && links[k].quest_item == number;
