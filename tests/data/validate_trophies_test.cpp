@@ -23,12 +23,11 @@ std::string describe(int i) { return validation::label("trophies", i, name_of(tr
 
 constexpr int counter_index(std::size_t offset) { return static_cast<int>(offset / sizeof(int)); }
 
-// A counter a trophy record names: the record, the counter and whether the
-// counter is a bit mask rather than a count.
+// A counter a trophy record names (a count, or a bit mask for kinds 35, 36
+// and 38) and the record that names it.
 struct Counter {
   int trophy;
   int index;
-  bool bits;
 };
 
 // Every counter a trophy makes the game keep, with the rule that feeds it.
@@ -38,12 +37,12 @@ std::vector<Counter> counters_named() {
     const Trophy& t = trophies[i];
     switch (t.kind) {
       case 8: case 9: case 22: case 25:
-        out.push_back({i, t.p[2], false});
-        if (t.p[3] > 0) out.push_back({i, t.p[5], false});
+        out.push_back({i, t.p[2]});
+        if (t.p[3] > 0) out.push_back({i, t.p[5]});
         break;
-      case 34: out.push_back({i, t.p[7], false}); break;
-      case 35: case 36: out.push_back({i, t.p[2], true}); break;
-      case 38: out.push_back({i, t.p[3], true}); break;
+      case 34: out.push_back({i, t.p[7]}); break;
+      case 35: case 36: out.push_back({i, t.p[2]}); break;
+      case 38: out.push_back({i, t.p[3]}); break;
       default: break;
     }
   }
