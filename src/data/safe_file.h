@@ -1,0 +1,80 @@
+// Files that are never left half-written, and locks that keep two games (or
+// two endings of games) from writing the same file at once.
+//
+// A whole file is written to a temporary file in the same folder, flushed to
+// disk and then renamed over the old one, so a reader sees either the old
+// file or the new one, never a mixture; when anything fails on the way (a
+// full disk, a read-only folder) the old file is kept and the error says why.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+// One run of bytes of a file being written.
+struct FilePiece {
+  const void* data;
+  std::size_t size;
+};
+
+// The outcome of a file operation: ok, or a sentence saying what went wrong
+// ("Could not write ab.sav: No space left on device").
+struct FileResult {
+  bool ok = true;
+  std::string error;
+  explicit operator bool() const { return ok; }
+};
+
+// Writes the pieces one after another as the whole new content of `path`
+// (mode 0660 for a new file; an existing file's mode is kept).
+FileResult write_file_safely(const std::string& path, std::span<const FilePiece> pieces);
+FileResult write_file_safely(const std::string& path, const void* data, std::size_t size);
+
+enum class ReadStatus {
+  kOk,
+  kMissing,   // no such file
+  kTooLarge,  // longer than the limit: nothing was read
+  kFailed,    // any other error (permissions, an I/O error, not a regular file)
+};
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::kFailed;
+  std::vector<unsigned char> bytes;  // the whole file when status is kOk
+  std::string error;
+};
+
+// Reads the whole of `path`, refusing a file longer than `max_size` bytes.
+ReadResult read_whole_file(const std::string& path, std::size_t max_size);
+
+// An exclusive advisory lock (flock) on a file, held for the life of the
+// object. The file is opened read-write, created empty (0660) when missing,
+// and never truncated. Because a file renamed over or deleted keeps its old
+// lock, the lock checks after taking it that the path still names the file
+// it locked, and tries again when it does not.
+class FileLock {
+ public:
+  enum class Wait { kNo, kYes };
+
+  FileLock() = default;
+  FileLock(const std::string& path, Wait wait);
+  ~FileLock();
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool locked() const { return fd_ >= 0; }
+  // True when the lock was refused only because someone else holds it.
+  bool held_elsewhere() const { return held_elsewhere_; }
+  const std::string& error() const { return error_; }
+  // The locked file's descriptor (read-write), or -1.
+  int fd() const { return fd_; }
+  // Gives the lock up and closes the file.
+  void release();
+
+ private:
+  int fd_ = -1;
+  bool held_elsewhere_ = false;
+  std::string error_;
+};
