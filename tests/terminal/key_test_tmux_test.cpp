@@ -58,7 +58,7 @@ class TmuxKeyTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (!socket_.empty()) run(tmux("kill-server"));
+    if (!socket_.empty()) kill_server();
     if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
@@ -68,8 +68,16 @@ class TmuxKeyTest : public ::testing::Test {
 
   // A fresh tmux server for the next run, so nothing waits on one going down.
   void next_server() {
-    run(tmux("kill-server"));
+    kill_server();
     ++server_;
+  }
+
+  // tmux leaves its socket file behind; remove it with the server.
+  void kill_server() {
+    std::string path = run(tmux("display -p '#{socket_path}'"));
+    run(tmux("kill-server"));
+    while (!path.empty() && path.back() == '\n') path.pop_back();
+    if (!path.empty()) std::remove(path.c_str());
   }
 
   void start(int cols, int rows) {
