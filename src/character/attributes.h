@@ -23,16 +23,16 @@ enum WornSlot : int {
 
 // The ten abilities in player.ability.
 enum Ability : int {
-  kAttack = 1,
-  kDefense = 2,
-  kDamage = 3,
-  kNormalSave = 4,
-  kMagicSave = 5,
-  kRanged = 6,
-  kStealth = 7,
-  kDisarm = 8,
-  kSearch = 9,
-  kMagic = 10,
+  kAbilityAttack = 1,
+  kAbilityDefense = 2,
+  kAbilityDamage = 3,
+  kAbilityNormalSave = 4,
+  kAbilityMagicSave = 5,
+  kAbilityRanged = 6,
+  kAbilityStealth = 7,
+  kAbilityDisarm = 8,
+  kAbilitySearch = 9,
+  kAbilityMagic = 10,
 };
 
 // Bonus codes are kind * 100 + amount; get_bonus sums the amounts of one
