@@ -17,8 +17,8 @@ int has_spell(int n);
 int mana_cost(int c);
 
 // Lets the player choose a spell of the class's school and reach, records it
-// and answers its number; 0 when nothing can be learned (or the book is full,
-// or the player leaves with Escape when no listed spell can be told apart).
+// and answers its number; 0 when nothing can be learned or the book is full.
+// Lists longer than one screen turn their pages with Tab.
 int new_spell();
 
 // Reads a spell name on row 1 from column col; with match 1 it runs
