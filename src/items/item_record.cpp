@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "character/attributes.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
@@ -113,9 +114,11 @@ const char* get_name(const Item& item) {
     }
   } else {
     name = name.substr(0, name.find(' '));
-    // Seam: a character holding the Detect Curse intrinsic (18) sees
-    // " (Cursed)" for a negative plus and " (Blessed)" for a positive one.
-    // It joins here with has_intrinsic from the character module.
+    // A character holding Detect Curse (intrinsic 18) sees what the plus is.
+    if (has_intrinsic(18)) {
+      if (item.plus < 0) name += " (Cursed)";
+      if (item.plus > 0) name += " (Blessed)";
+    }
   }
   for (char& c : name)
     if (c == '_') c = ' ';

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "data/state.h"
 #include "frame/console.h"
+#include "frame/game.h"
 
 namespace {
 
@@ -32,6 +34,26 @@ TEST(ItemName, IdentifiedWeaponShowsItsPlusPaddedToThirty) {
   sword.plus = -1;
   sword.level = 3;  // not identified: no plus, and the underscore keeps the name whole
   EXPECT_EQ(get_name(sword), padded("Short Sword"));
+}
+
+TEST(ItemName, DetectCurseShowsThePlusOfAnUnidentifiedItem) {
+  reset_game_state();
+  Item sword = make_item("Short_Sword", kEdgeWeapon, 3);
+  sword.plus = -2;
+  EXPECT_EQ(get_name(sword), padded("Short Sword"));
+  Item& amulet = player.inv[5];
+  amulet = make_item("Amulet", kNecklace, -1);
+  amulet.effect_class = kIntrinsic;
+  amulet.effect_number = 18;
+  EXPECT_EQ(get_name(sword), padded("Short Sword (Cursed)"));
+  sword.plus = 1;
+  EXPECT_EQ(get_name(sword), padded("Short Sword (Blessed)"));
+  sword.plus = 0;
+  EXPECT_EQ(get_name(sword), padded("Short Sword"));
+  sword.plus = -2;
+  sword.level = -3;  // once identified the plus itself shows
+  EXPECT_EQ(get_name(sword), padded("Short Sword -2"));
+  reset_game_state();
 }
 
 TEST(ItemName, UnidentifiedNamesStopAtTheFirstBlank) {
