@@ -2,8 +2,12 @@
 // terminal given back.
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "character/creation.h"
 #include "data/globals.h"
+#include "data/save_file.h"
+#include "data/swap_file.h"
 #include "data/state.h"
 #include "frame/command_line.h"
 #include "frame/console.h"
@@ -36,13 +40,19 @@ void clear_explored_cells() {
     for (int y = 1; y <= 100; ++y) player.seen[x][y] = 0;
 }
 
-void play() {
+void play(const Options& options) {
   read_sprites();
   init_graph();
   title();
-  new_game();
-  clear_explored_cells();
-  mod_exit = kModeOverland;
+  if (options.load) {
+    resume_game();
+  } else {
+    new_game();
+    make_char();
+    clear_explored_cells();
+    mod_exit = kModeOverland;
+  }
+  arm_termination_save();
   run_main_loop(GameLoops{});
   end_of_game();
 }
@@ -63,9 +73,13 @@ int main(int argc, char** argv) {
     std::puts("Lumivar v5.7.0");
     return 0;
   }
-  if (options.load) {
-    std::fprintf(stderr, "lumivar: this version cannot resume saved games yet.\n");
-    return 1;
+  // One game per folder: a second one ends here, before it touches a file.
+  if (!options.key_test) {
+    std::string error;
+    if (lock_swap_file(&error) != SwapLock::kLocked) {
+      std::fprintf(stderr, "lumivar: %s\n", error.c_str());
+      return 1;
+    }
   }
 
   reset_run_state();
@@ -84,7 +98,7 @@ int main(int argc, char** argv) {
     init_graph();
     run_key_test();
   } else {
-    play();
+    play(options);
   }
   restoreTerm();
   if (!options.keys_file.empty()) dump_screen_and_exit(options.screen_file)(
