@@ -1,0 +1,26 @@
+// The inventory screen: the nineteen body slots, the item held up in the
+// air, the pack and the spare record, and the one place where items move
+// between them. Every command that needs the player to choose an item calls
+// `inventory`.
+#pragma once
+
+#include "data/records.h"
+
+// Runs the screen. `offered` is an item being taken up (found, bought, made,
+// summoned) or nullptr. Returns the chosen record: a body slot's own record,
+// the floor record the held item was laid in, or the screen's selection
+// record; nullptr when the screen is left without a choice. The selection
+// record stays valid until the next run of the screen.
+Item* inventory(const Item* offered);
+
+// Draws the names of the held item (row 3) and of the nineteen slots.
+void show_inventory(const Item* held);
+
+// The 'P' key: moves the item of screen row `row` (the held item on row 3)
+// into the first free pack place.
+void pack_item(Item& held, int row);
+
+// The 'X' key: swaps the held item with the item of `row` (on row 3 with the
+// spare record), unless a curse holds the slot's item or the slot refuses
+// the held item.
+void do_exchange(Item& held, int row);
