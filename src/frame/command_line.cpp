@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/globals.h"
+#include "data/save_file.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ Options parse_command_line(int argc, const char* const* argv) {
   if (options.load && static_cast<int>(options.save_name.size()) > kMaxSaveName) {
     options.error = "The save name is too long: a name has at most " +
                     std::to_string(kMaxSaveName) + " characters.";
+  } else if (options.load) {
+    // A save name names a file in this folder, never a path.
+    if (const char* problem = save_name_problem(options.save_name, kMaxSaveName))
+      options.error = "\"" + options.save_name + "\" cannot be a save name. " + problem;
   }
   return options;
 }

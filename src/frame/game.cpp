@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "data/globals.h"
+#include "data/save_file.h"
+#include "data/swap_file.h"
 #include "data/state.h"
 #include "data/table_counts.h"
 #include "frame/command_line.h"
@@ -115,6 +117,15 @@ void start_up(const Options& options) {
   count_tables();
 }
 
+void resume_game() {
+  clrscr();
+  textcolor(10);
+  gotoxy(1, 1);
+  txt_write("Loading Game . . .");
+  load(loadname);
+  mod_exit = player.dlevel != 0 ? kModeDungeon : kModeOverland;
+}
+
 void new_game() {
   clrscr();
   textcolor(2);
@@ -135,9 +146,12 @@ void run_main_loop(const GameLoops& loops) {
 void end_of_game() {
   end_time = wall_seconds();
   player.time_played += end_time - start_time;
+  if (exit_flag == 'S') save();
+  disarm_termination_save();
   clrscr();
   score_position = 0;
   if (exit_flag == '*') farewell(21, "You have cowardly given up your quest!!");
   if (exit_flag == 'D') farewell(27, "Sorry but you have died!!");
   clrscr();
+  remove_swap_file();
 }

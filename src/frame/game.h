@@ -22,6 +22,10 @@ void reset_run_state();
 // the command line and the table counts (printed on the plain console).
 void start_up(const Options& options);
 
+// Step 8 of start-up: loads the game saved under `loadname` ("Loading
+// Game . . ." meanwhile) and picks the loop it resumes in.
+void resume_game();
+
 // The introduction of a new game.
 void new_game();
 

@@ -1,0 +1,285 @@
+#include "data/save_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "data/globals.h"
+#include "data/tables.h"
+#include "frame/console.h"
+#include "frame/fatal.h"
+#include "frame/terminal_curses.h"
+
+namespace {
+
+enum class Version { kUnknown, kCurrent, kScaledSkills, kNoStats };
+
+struct KnownVersion {
+  const char* text;
+  Version version;
+};
+
+// Every version text a save may carry, and how its file is read.
+constexpr KnownVersion kVersions[] = {
+    {"v5.7.0", Version::kCurrent},      {"v5.6.0", Version::kCurrent},
+    {"v5.5.0", Version::kScaledSkills}, {"v5.4.0", Version::kCurrent},
+    {"v5.2.2(HC)", Version::kNoStats},
+};
+
+constexpr int kSkillScale = 100000;  // that version kept skill levels, not points
+constexpr int kLastTemplateType = 200;
+
+// The whole header text up to its NUL; a header with no NUL is no version.
+Version version_of(const unsigned char* header) {
+  const void* nul = std::memchr(header, 0, kSaveHeaderSize);
+  if (nul == nullptr) return Version::kUnknown;
+  const std::string_view text(reinterpret_cast<const char*>(header),
+                              static_cast<const unsigned char*>(nul) - header);
+  for (const KnownVersion& known : kVersions)
+    if (text == known.text) return known.version;
+  return Version::kUnknown;
+}
+
+std::size_t layout_size(Version version) {
+  return version == Version::kNoStats ? kSaveStatsOffset : kSaveFileSize;
+}
+
+template <std::size_t N>
+void terminate(char (&text)[N]) {
+  text[N - 1] = '\0';
+}
+
+void terminate_item(Item& item) { terminate(item.name); }
+void terminate_creature(Creature& creature) { terminate(creature.name); }
+
+// A damaged file must not leave a text without its end, where a screen
+// would read on past it.
+void terminate_texts(Player& p) {
+  terminate(p.name);
+  terminate(p.title);
+  terminate(p.place_name);
+  for (auto& key : p.spell_key) terminate(key);
+  for (auto& name : p.beacon_name) terminate(name);
+  for (Item& item : p.inv) terminate_item(item);
+  for (Item& item : p.pack) terminate_item(item);
+  for (auto& row : p.pawn_stock)
+    for (Item& item : row) terminate_item(item);
+  for (Item& item : p.floor) terminate_item(item);
+  for (Item& item : p.reserved_items) terminate_item(item);
+  for (House& house : p.house)
+    for (Item& item : house.storage) terminate_item(item);
+  for (auto& group : p.map_mon)
+    for (Creature& creature : group) terminate_creature(creature);
+  for (Creature& creature : p.party) terminate_creature(creature);
+}
+
+// The numbers that pick table rows, swap slots and map cells: a save whose
+// numbers are outside them is damaged, not a game to play on.
+const char* out_of_range(const Player& p) {
+  if (p.class_id < 1 || p.class_id > 12) return "its class";
+  if (p.race_id < 1 || p.race_id > 5) return "its race";
+  if (p.land_map < 0 || p.land_map > 12) return "its region";
+  if (p.place_map != 0 && (p.place_map < 13 || p.place_map > 17)) return "its town";
+  if (p.pos_x < 0 || p.pos_x >= kMapSize || p.pos_y < 0 || p.pos_y >= kMapSize) return "its position";
+  return nullptr;
+}
+
+int scaled_skill(int level) {
+  const std::int64_t points = std::int64_t{level} * kSkillScale;
+  return static_cast<int>(std::clamp<std::int64_t>(points, INT_MIN, INT_MAX));
+}
+
+LoadResult refuse(std::string text) { return LoadResult{false, std::move(text)}; }
+
+std::string damaged(const std::string& file, const std::string& why) {
+  return "The save file " + file + " is damaged (" + why + "); it has been left as it is.";
+}
+
+// Copies a checked file into the running game and the swap file.
+LoadResult take_over(const std::vector<unsigned char>& bytes, Version version, const std::string& file) {
+  auto loaded = std::make_unique<Player>();
+  std::memcpy(loaded.get(), bytes.data() + kSaveHeaderSize, sizeof(Player));
+  terminate_texts(*loaded);
+  if (const char* what = out_of_range(*loaded)) return refuse(damaged(file, std::string(what) + " is out of range"));
+  if (!fill_swap_file(bytes.data() + kSaveSlotsOffset)) return refuse("Could not open temp01.$$$");
+  std::memcpy(&player, loaded.get(), sizeof(Player));
+  if (version == Version::kNoStats) std::memset(&stats, 0, sizeof(Stats));
+  else std::memcpy(&stats, bytes.data() + kSaveStatsOffset, sizeof(Stats));
+  refresh_links();
+  if (version == Version::kScaledSkills)
+    for (int skill = 1; skill <= 16; ++skill) player.skill[skill] = scaled_skill(player.skill[skill]);
+  return {};
+}
+
+bool allowed_in_name(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_';
+}
+
+constexpr char kSavePrompt[] = "Filename to save under (No Extension) ?";
+
+void blank_row(int row) {
+  gotoxy(1, row);
+  txt_write(std::string(kCols - 1, ' ').c_str());
+}
+
+void say(int row, int color, const std::string& text) {
+  blank_row(row);
+  textcolor(color);
+  gotoxy(1, row);
+  txt_write(text.c_str());
+}
+
+// Asks for a name until one is acceptable; an empty line after a failed
+// write gives up (false).
+bool ask_save_name(char (&name)[kSaveNameBuffer], bool may_give_up) {
+  for (;;) {
+    blank_row(1);
+    textcolor(14);
+    gotoxy(1, 1);
+    txt_write(kSavePrompt);
+    readln(name, kSaveNameBuffer);
+    if (may_give_up && name[0] == '\0') return false;
+    const char* problem = save_name_problem(name, kMaxTypedSaveName);
+    if (problem == nullptr) return true;
+    say(3, 12, problem);
+  }
+}
+
+// The game is saved on a hang-up only while one is being played.
+bool termination_save_armed = false;
+
+// The region or town whose explored flags are in `seen` right now: they go
+// to its slot before a save that nobody prepared for.
+void store_current_map_flags() {
+  if (player.in_place == 'Y' && player.place_map >= 13 && player.place_map <= 17) {
+    write_swap_slot(player.place_map, player.seen);
+  } else if (player.dlevel == 0 && player.land_map >= 1 && player.land_map <= 12) {
+    write_swap_slot(player.land_map, player.seen);
+  }
+}
+
+bool file_exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+constexpr int kMaxNameNumber = 999;
+
+}  // namespace
+
+bool save() {
+  char name[kSaveNameBuffer] = {};
+  bool may_give_up = false;
+  for (;;) {
+    if (!ask_save_name(name, may_give_up)) return false;
+    const std::string file = std::string(name) + ".sav";
+    const FileResult written = write_save_file(file);
+    if (written) return true;
+    say(3, 12, written.error + ". The game is not saved.");
+    say(4, 12, "Type another name, or press Enter alone to go on without saving.");
+    may_give_up = true;
+  }
+}
+
+std::string free_save_name(const char* character_name) {
+  std::string base;
+  for (const char* c = character_name; c != nullptr && *c != '\0' && base.size() < kMaxTypedSaveName - 4; ++c)
+    base += allowed_in_name(*c) ? *c : '_';
+  if (save_name_problem(base, kMaxTypedSaveName) != nullptr) base = "hero";
+  if (!file_exists(base + ".sav")) return base;
+  for (int number = 2; number <= kMaxNameNumber; ++number) {
+    const std::string numbered = base + "-" + std::to_string(number);
+    if (!file_exists(numbered + ".sav")) return numbered;
+  }
+  return {};
+}
+
+void save_on_termination(int /*signal*/) {
+  if (!termination_save_armed) return;
+  termination_save_armed = false;
+  store_current_map_flags();
+  const std::string name = free_save_name(player.name);
+  if (name.empty()) {
+    std::fprintf(stderr, "lumivar: the game could not be saved: every save name for it is taken.\n");
+    return;
+  }
+  const FileResult written = write_save_file(name + ".sav");
+  if (written) {
+    remove_swap_file();
+    std::fprintf(stderr, "lumivar: the game was saved as %s; \"lumivar %s\" resumes it.\n", name.c_str(),
+                 name.c_str());
+  } else std::fprintf(stderr, "lumivar: the game could not be saved: %s.\n", written.error.c_str());
+}
+
+void arm_termination_save() {
+  termination_save_armed = true;
+  set_termination_hook(save_on_termination);
+}
+
+void disarm_termination_save() { termination_save_armed = false; }
+
+const char* save_name_problem(std::string_view name, std::size_t max_length) {
+  if (name.size() < 2) return "A save name needs at least 2 characters.";
+  if (name.size() > max_length) return "That save name is too long.";
+  if (!std::all_of(name.begin(), name.end(), allowed_in_name))
+    return "A save name holds only letters, digits, '-' and '_'.";
+  return nullptr;
+}
+
+FileResult write_save_file(const std::string& path) {
+  unsigned char header[kSaveHeaderSize] = {};
+  std::memcpy(header, kSaveVersion, sizeof kSaveVersion);
+  std::vector<unsigned char> slots(kStoredSlotsSize);
+  const FileResult swap = read_swap_slots(slots.data());
+  if (!swap) return swap;
+  const FilePiece pieces[] = {
+      {header, sizeof header}, {&player, sizeof player}, {slots.data(), slots.size()}, {&stats, sizeof stats}};
+  return write_file_safely(path, pieces);
+}
+
+LoadResult load_save_file(const std::string& name) {
+  const std::string file = name + ".sav";
+  const ReadResult read = read_whole_file(file, kSaveFileSize);
+  if (read.status == ReadStatus::kMissing || read.status == ReadStatus::kFailed)
+    return refuse("Could not open " + file);
+  if (read.status == ReadStatus::kTooLarge)
+    return refuse(damaged(file, "it is longer than " + std::to_string(kSaveFileSize) + " bytes"));
+  const std::vector<unsigned char>& bytes = read.bytes;
+  if (bytes.size() < kSaveHeaderSize)
+    return refuse(damaged(file, "it is only " + std::to_string(bytes.size()) + " bytes long"));
+  const Version version = version_of(bytes.data());
+  if (version == Version::kUnknown) return refuse("Incorrect version in save file, aborting.");
+  if (bytes.size() != layout_size(version))
+    return refuse(damaged(file, "it is " + std::to_string(bytes.size()) + " bytes long, not " +
+                                    std::to_string(layout_size(version))));
+  LoadResult result = take_over(bytes, version, file);
+  if (result.ok) ::unlink(file.c_str());
+  return result;
+}
+
+void refresh_links() { refresh_links(objects, objects_records); }
+
+void refresh_links(const Item* templates, int count) {
+  auto refresh = [=](Item& item) {
+    if (item.type == 0) return;
+    for (int t = 0; t < count; ++t) {
+      if (std::strncmp(templates[t].name, item.name, sizeof item.name) == 0) item.link = templates[t].link;
+      if (templates[t].type > kLastTemplateType) break;
+    }
+  };
+  for (int slot = 1; slot <= 19; ++slot) refresh(player.inv[slot]);
+  for (Item& item : player.pack) refresh(item);
+}
+
+void load(char* name) {
+  const LoadResult result = load_save_file(name);
+  if (!result.ok) fatal_error(result.fatal_text.c_str());
+}
