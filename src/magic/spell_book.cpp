@@ -68,9 +68,9 @@ void bind_key(int slot, const char* name) {
   std::snprintf(player.spell_key[slot], sizeof(player.spell_key[slot]), "%s", name);
 }
 
-void set_text(std::string& text, const char* source) {
-  text = source;
-  if (text.size() > kMaxTyped) text.resize(kMaxTyped);
+// A key slot comes from the save file, so its text is read within its width.
+void set_text(std::string& text, const char (&slot)[32]) {
+  text.assign(slot, strnlen(slot, kMaxTyped));
 }
 
 void show_typed(const std::string& text, const char* tail) {
