@@ -15,6 +15,7 @@
 #include "frame/random.h"
 #include "items/item_record.h"
 #include "magic/spell_book.h"
+#include "scores/character_sheet.h"
 
 namespace {
 
@@ -348,4 +349,5 @@ void make_char() {
   create_character();
   if (player.class_id == 0) return;
   if ((my_class().flags & kFirstSpell) != 0) new_spell();
+  disp_char();
 }
