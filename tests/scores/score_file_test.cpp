@@ -349,7 +349,9 @@ TEST_F(ScoreFile, TwoGamesWritingAtOnceBothKeepTheirEntries) {
   std::set<std::string> names;
   for (int i = 0; i < num_final_scores; ++i) {
     names.insert(final_scores[i].name);
-    if (i > 0) EXPECT_GE(final_scores[i - 1].exp, final_scores[i].exp) << i;
+    if (i > 0) {
+      EXPECT_GE(final_scores[i - 1].exp, final_scores[i].exp) << i;
+    }
   }
   EXPECT_EQ(names.size(), 2u * kEach);
 }
