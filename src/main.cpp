@@ -18,6 +18,8 @@
 #include "frame/terminal_curses.h"
 #include "frame/terminal_headless.h"
 #include "frame/title.h"
+#include "scores/score_file.h"
+#include "scores/score_screens.h"
 
 namespace {
 
@@ -40,10 +42,19 @@ void clear_explored_cells() {
     for (int y = 1; y <= 100; ++y) player.seen[x][y] = 0;
 }
 
+// The score lists are read once, before any game begins, and the legends shown.
+void show_start_scores() {
+  hall_position = death_position = -1;
+  num_hall_of_fame = num_final_scores = 0;
+  load_scores();
+  show_legends();
+}
+
 void play(const Options& options) {
   read_sprites();
   init_graph();
   title();
+  show_start_scores();
   if (options.load) {
     resume_game();
   } else {

@@ -12,6 +12,8 @@
 #include "frame/console.h"
 #include "frame/prompts.h"
 #include "frame/random.h"
+#include "scores/score_file.h"
+#include "scores/score_screens.h"
 
 namespace {
 
@@ -150,8 +152,19 @@ void end_of_game() {
   disarm_termination_save();
   clrscr();
   score_position = 0;
-  if (exit_flag == '*') farewell(21, "You have cowardly given up your quest!!");
-  if (exit_flag == 'D') farewell(27, "Sorry but you have died!!");
+  if (exit_flag == '*') {
+    farewell(21, "You have cowardly given up your quest!!");
+    final_score('Q');
+    show_final_scores();
+  }
+  if (exit_flag == 'D') {
+    farewell(27, "Sorry but you have died!!");
+    final_score('D');
+    show_final_scores();
+  }
+  check_scores();
+  // A score file that could not be written is told here, too.
+  if (score1 != 0 || score2 != 0 || !score_file_notice.empty()) show_scores();
   clrscr();
   remove_swap_file();
 }
