@@ -103,11 +103,11 @@ void take_from_pack(Item& held, int row) {
   }
 }
 
-// Every item of a worn set (trophy kind 34) must be in a neck, ring, shield,
-// armour, robe, boots or helm slot.
+// Every item of a worn set (trophy kind 34) must be in one of slots 5 to 14
+// or 17 to 19 (the right-hand ring slots 15 and 16 are not looked at).
 bool wears_link(int link) {
   for (int slot = kNeck1; slot <= kHelmSlot; ++slot) {
-    if (slot == 15 || slot == 16) continue;
+    if (slot == 15 || slot == kRing4) continue;
     if (player.inv[slot].type != 0 && player.inv[slot].link == link) return true;
   }
   return false;

@@ -75,7 +75,7 @@ void pack_it(int terrain) {
   if (cell >= kLoreBookBase) {
     // A lore book is read where it lies; it has no floor record to pack.
     clear_prompt();
-    msg("The book is bound to this place.", 14);
+    msg("Read it where it lies.", 14);
     return;
   }
   if (cell < kFloorBase) return;
