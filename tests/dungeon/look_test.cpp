@@ -75,6 +75,8 @@ TEST_F(LookTest, AnItemGivesItsNameAlone) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].first.rfind("Amber", 0), 0u) << lines[0].first;
   EXPECT_EQ(lines[0].second, 3);
+  player.map[52][50] = 2050;  // a lore book is no floor item: nothing to name
+  EXPECT_EQ(look('6'), Lines{});
 }
 
 TEST_F(LookTest, OpenGroundEndsTheLookAtTheGridsEdge) {
