@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/globals.h"
 #include "data/tables.h"
+#include "frame/game.h"
 #include "score_folder.h"
 
 namespace {
@@ -115,7 +117,7 @@ TEST_F(ScoreScreens, ANewDeathIsShownInAWindowOfTenHighlightedAndStarred) {
   show_final_scores();
   for (int r = 15; r <= 24; ++r) {
     const int index = 16 + (r - 15);
-    char place[8];
+    char place[16];
     std::snprintf(place, sizeof place, "%5d", index + 1);
     EXPECT_EQ(at(2, r, 4), std::string(place).substr(1)) << r;
     EXPECT_EQ(color(10, r), index == 20 ? 11 : 14) << r;
@@ -187,6 +189,61 @@ TEST_F(ScoreScreens, TheVictoryPaysTheRewardAndEntersTheHallOfLegends) {
   EXPECT_EQ(num_hall_of_fame, 3);
   EXPECT_EQ(read_bytes(kScoreFileName).size(), 1944u + 3 * 64);
   EXPECT_EQ(row(25).substr(0, 18), "before the victory");  // the screen is given back
+}
+
+// The end of a game that was given up or lost: the farewell, the entry in
+// the Hall of Remembrance and its screen, then the class lists and theirs.
+TEST_F(ScoreScreens, TheEndOfAGameEntersAndShowsTheScores) {
+  for (const char ending : {'*', 'D'}) {
+    load_scores();
+    set_player(ending == 'D' ? "Fallen" : "Quitter", 3, 4000, 6);
+    exit_flag = ending;
+    start_time = static_cast<int>(std::time(nullptr));
+    std::string screens;
+    term.set_exhaustion_handler([&](HeadlessTerminal& t) {
+      screens += t.row_text(0) + "|";
+      t.push_key(13);
+    });
+    end_of_game();
+    EXPECT_NE(screens.find("Hall of Legends:"), std::string::npos) << ending;
+    EXPECT_NE(screens.find("High Scores:"), std::string::npos) << ending;
+    EXPECT_EQ(score2, 3);
+    EXPECT_STREQ(final_scores[death_position].name, player.name);
+    EXPECT_EQ(final_scores[death_position].ending, ending == 'D' ? 'D' : 'Q');
+  }
+  load_scores();
+  EXPECT_EQ(num_final_scores, 2);
+  EXPECT_STREQ(scores.high_names[3], "Quitter");  // the first took the slot, the equal second did not
+}
+
+// Single flipped bits anywhere in a file: each one is either read or kept
+// aside, and every screen still draws from what was read.
+TEST_F(ScoreScreens, FlippedBitsNeverBreakTheGame) {
+  std::vector<ResultRecord> hall = {record("Swift", 900, 'W', 2, 50)};
+  std::vector<ResultRecord> deaths;
+  for (int i = 0; i < 12; ++i) deaths.push_back(record("Gone", 800.0 - i, 'D', 1 + i, 10 * i));
+  const auto good = file_bytes(1, 12, hall, deaths);
+  std::mt19937 bits(7);
+  term.set_exhaustion_handler([](HeadlessTerminal& t) { t.push_key(13); });
+  for (int flip = 0; flip < 150; ++flip) {
+    auto bytes = good;
+    const std::size_t at = bits() % bytes.size();
+    bytes[at] ^= static_cast<unsigned char>(1u << (bits() % 8));
+    write_bytes(kScoreFileName, bytes);
+    score_file_notice.clear();
+    load_scores();
+    const bool kept_aside = !score_file_notice.empty();
+    EXPECT_EQ(kept_aside, at == 1936 || at == 1937 || at == 1938 || at == 1939 || at == 1940 ||
+                              at == 1941 || at == 1942 || at == 1943)
+        << "byte " << at;
+    show_legends();
+    show_scores();
+    death_position = 11;
+    show_final_scores();
+    set_player("Probe", 1, 850);
+    final_score('D');
+    EXPECT_GE(death_position, 0) << "byte " << at;
+  }
 }
 
 }  // namespace
