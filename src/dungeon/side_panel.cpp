@@ -20,8 +20,8 @@ struct StatusIcon {
 };
 
 constexpr StatusIcon kIcons[] = {
-    {1450, kLight, 43},         {1485, kProtectTurns, 47}, {1520, kPoison, 46},
-    {1555, kHaste, 50},         {1590, kGiantStrength, 45}, {1625, kFireResist, 44},
+    {1450, kLight, 43},       {1485, kProtectTurns, 47},  {1520, kPoison, 46},
+    {1555, kHaste, 50},       {1590, kGiantStrength, 45}, {1625, kFireResist, 44},
     {1660, kLevitation, 325},
 };
 

@@ -32,12 +32,24 @@ int code_under_player() {
 }
 
 constexpr const char* kCommands[] = {
-    "8 - Move Up",          "2 - Move Down",          "4 - Move Left",
-    "6 - Move Right",       "7 - Move Up Left",       "9 - Move Up Right",
-    "1 - Move Down Left",   "3 - Move Down Right",    "e - Eat",
-    "E - Enter/Exit a ship", "h - Hunt",              "H - Show Icons",
-    "R - Show player record", "Q - Quit, NO SAVE",    "v - View a direction",
-    "X - Exit, with SAVE",  "> - Enter town, Dungeon", "? - Show list of Commands",
+    "8 - Move Up",
+    "2 - Move Down",
+    "4 - Move Left",
+    "6 - Move Right",
+    "7 - Move Up Left",
+    "9 - Move Up Right",
+    "1 - Move Down Left",
+    "3 - Move Down Right",
+    "e - Eat",
+    "E - Enter/Exit a ship",
+    "h - Hunt",
+    "H - Show Icons",
+    "R - Show player record",
+    "Q - Quit, NO SAVE",
+    "v - View a direction",
+    "X - Exit, with SAVE",
+    "> - Enter town, Dungeon",
+    "? - Show list of Commands",
 };
 
 void write_command(int indent, const char* text) {

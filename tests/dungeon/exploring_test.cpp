@@ -42,7 +42,7 @@ TEST_F(ExploringTest, ALitCharacterExploresAndDrawsTheCellsAround) {
 }
 
 TEST_F(ExploringTest, TheSquareGrowsWithXRayVisionAndOracle) {
-  grant_intrinsic(12);            // XRay Vision
+  grant_intrinsic(12);             // XRay Vision
   player.skill[13] = 25 * 100000;  // Oracle 25 adds two
   discover();
   EXPECT_TRUE(explored_square(4));

@@ -34,7 +34,8 @@ TEST_F(HelpScreensTest, TheCommandListThenTheMapScreen) {
   EXPECT_EQ(page.row_text(0).substr(31, 17), "Dungeon Commands:");
   EXPECT_EQ(page.color_at(31, 0), 12);
   const std::string first = "           8 - Move Up                        7 - Move Up Left";
-  const std::string last = "           a - Attack                         ? - Show list of commands";
+  const std::string last =
+      "           a - Attack                         ? - Show list of commands";
   EXPECT_EQ(page.row_text(1).substr(0, first.size() + 1), first + " ");
   EXPECT_EQ(page.row_text(21).substr(0, last.size() + 1), last + " ");
   EXPECT_EQ(page.color_at(11, 21), 14);
@@ -52,10 +53,14 @@ TEST_F(HelpScreensTest, TheIconLegendHasThreePages) {
     int picture_column, caption_column, row, picture;
     const char* caption;
   } entries[] = {
-      {0, 1, 3, 3, 1, "Plains"},          {0, 1, 3, 18, 21, "Wall"},
-      {0, 26, 28, 5, 33, "Jammed Door"},  {0, 51, 53, 18, 61, "Potion"},
-      {1, 26, 28, 9, 110, "Centipede Like"}, {1, 51, 53, 8, 125, "Skeleton Like"},
-      {2, 1, 3, 9, 142, "Scorpion"},      {2, 1, 3, 16, 149, "DemoGorgon"},
+      {0, 1, 3, 3, 1, "Plains"},
+      {0, 1, 3, 18, 21, "Wall"},
+      {0, 26, 28, 5, 33, "Jammed Door"},
+      {0, 51, 53, 18, 61, "Potion"},
+      {1, 26, 28, 9, 110, "Centipede Like"},
+      {1, 51, 53, 8, 125, "Skeleton Like"},
+      {2, 1, 3, 9, 142, "Scorpion"},
+      {2, 1, 3, 16, 149, "DemoGorgon"},
       {2, 26, 28, 10, 166, "Dark Magi"},
   };
   for (const Entry& e : entries) {

@@ -92,18 +92,33 @@ TEST(LookWords, TerrainAndKindsAsTheGameWritesThem) {
   struct Case {
     int code;
     const char* word;
-  } terrain[] = {{1, "Plains"},      {7, ""},
-                 {11, "Dungeon Entrance"}, {12, "Your Ship"},
-                 {15, ""},          {176, "Rock"},
-                 {177, ""},         {32, "Gateway"},
-                 {38, "Wall of Fire"}, {600, "Forbidding"},
-                 {699, "Forbidding"},  {742, "Phase Door"},
-                 {901, "Altar"},       {910, "Cyan Runestone"},
-                 {1005, ""},           {-2, ""}};
+  } terrain[] = {{1, "Plains"},
+                 {7, ""},
+                 {11, "Dungeon Entrance"},
+                 {12, "Your Ship"},
+                 {15, ""},
+                 {176, "Rock"},
+                 {177, ""},
+                 {32, "Gateway"},
+                 {38, "Wall of Fire"},
+                 {600, "Forbidding"},
+                 {699, "Forbidding"},
+                 {742, "Phase Door"},
+                 {901, "Altar"},
+                 {910, "Cyan Runestone"},
+                 {1005, ""},
+                 {-2, ""}};
   for (const Case& c : terrain) EXPECT_STREQ(terrain_word(c.code), c.word) << c.code;
-  Case kinds[] = {{100, ""},       {101, "Air Elemental"}, {107, "Blob"},
-                  {116, "Gelletanous Cube"}, {147, "Will-o-Wisp"}, {153, "Dragon"},
-                  {159, "Dragon"}, {160, "Dalek"},       {166, "Dark Magi"}, {167, ""}};
+  Case kinds[] = {{100, ""},
+                  {101, "Air Elemental"},
+                  {107, "Blob"},
+                  {116, "Gelletanous Cube"},
+                  {147, "Will-o-Wisp"},
+                  {153, "Dragon"},
+                  {159, "Dragon"},
+                  {160, "Dalek"},
+                  {166, "Dark Magi"},
+                  {167, ""}};
   for (const Case& c : kinds) EXPECT_STREQ(creature_kind(c.code), c.word) << c.code;
 }
 

@@ -63,9 +63,9 @@ TEST_F(MapDisplayTest, EachKindOfCodeGetsItsPicture) {
   struct Case {
     int code, picture;
   } cases[] = {
-      {1012, 99},  {2050, 88}, {-4, 123}, {-5, 36},  {302, 163}, {403, 110},
-      {402, 36},   {40, 40},   {79, 79},  {247, 247}, {901, 315}, {902, 316},
-      {903, 317},  {910, 324}, {21, 21},  {650, 41},  {810, 7},   {525, 28},
+      {1012, 99}, {2050, 88}, {-4, 123}, {-5, 36},   {302, 163}, {403, 110},
+      {402, 36},  {40, 40},   {79, 79},  {247, 247}, {901, 315}, {902, 316},
+      {903, 317}, {910, 324}, {21, 21},  {650, 41},  {810, 7},   {525, 28},
   };
   for (const Case& c : cases) {
     player.map[40][35] = c.code;
@@ -129,8 +129,8 @@ TEST_F(MapDisplayTest, TheCharacterIsDrawnAwakeOnFootAboardOrAsleep) {
 TEST(SmallMapColor, CodesWithoutAColourOfTheirOwnAreGrey) {
   struct Case {
     int code, color;
-  } cases[] = {{1, 10}, {3, 6}, {21, 4}, {22, 14}, {25, 11}, {38, 12}, {41, 9},
-               {7, 8},  {5, 8}, {-3, 8}, {1005, 8}};
+  } cases[] = {{1, 10}, {3, 6}, {21, 4}, {22, 14}, {25, 11}, {38, 12},
+               {41, 9}, {7, 8}, {5, 8},  {-3, 8},  {1005, 8}};
   for (const Case& c : cases) EXPECT_EQ(small_map_color(c.code), c.color) << c.code;
 }
 

@@ -37,7 +37,7 @@ TEST(HungerWord, EachBandHasItsWord) {
     int health;
     const char* word;
   } cases[] = {{255, "Satiated"}, {101, "Satiated"}, {100, "        "}, {75, "        "},
-               {74, "Hungry  "},  {50, "Hungry  "},  {49, "Starving"}, {25, "Starving"},
+               {74, "Hungry  "},  {50, "Hungry  "},  {49, "Starving"},  {25, "Starving"},
                {24, "Faint   "},  {1, "Faint   "},   {0, "DEAD!!"}};
   for (const Case& c : cases) EXPECT_STREQ(hunger_word(c.health), c.word) << c.health;
 }
@@ -45,8 +45,8 @@ TEST(HungerWord, EachBandHasItsWord) {
 TEST_F(SidePanelTest, EachStatusIconShowsOnlyWhileItsEffectRuns) {
   struct Icon {
     int slot, column, picture;
-  } icons[] = {{kLight, 56, 43},         {kProtectTurns, 58, 47}, {kPoison, 59, 46},
-               {kHaste, 60, 50},         {kGiantStrength, 62, 45}, {kFireResist, 63, 44},
+  } icons[] = {{kLight, 56, 43},      {kProtectTurns, 58, 47},  {kPoison, 59, 46},
+               {kHaste, 60, 50},      {kGiantStrength, 62, 45}, {kFireResist, 63, 44},
                {kLevitation, 65, 325}};
   for (const Icon& on : icons) {
     for (int& e : player.effect) e = 0;

@@ -62,7 +62,7 @@ TEST_F(OverlandDisplayTest, TheMarkerOnFootAboardAndErased) {
 TEST(LandMapColor, TerrainColoursAndBlackForTheRest) {
   struct Case {
     int code, color;
-  } cases[] = {{1, 10}, {5, 4}, {6, 3}, {7, 8}, {8, 14}, {11, 4},
+  } cases[] = {{1, 10}, {5, 4},  {6, 3},  {7, 8},  {8, 14}, {11, 4},
                {17, 4}, {19, 6}, {10, 0}, {12, 0}, {21, 0}, {-1, 0}};
   for (const Case& c : cases) EXPECT_EQ(land_map_color(c.code), c.color) << c.code;
 }
@@ -82,12 +82,12 @@ TEST_F(OverlandDisplayTest, TheHelpShowsTheBeaconLinesOnlyWithTheBeaconItem) {
     EXPECT_EQ(page.row_text(0).substr(30, 16), "Upland Commands:");
     EXPECT_EQ(page.row_text(1), std::string(80, ' '));
     EXPECT_EQ(page.row_text(2).substr(0, 38), std::string(27, ' ') + "8 - Move Up");
-    EXPECT_EQ(page.row_text(19).substr(0, 52),
-              std::string(27, ' ') + "? - Show list of Commands");
+    EXPECT_EQ(page.row_text(19).substr(0, 52), std::string(27, ' ') + "? - Show list of Commands");
     EXPECT_EQ(page.row_text(23).substr(27, 25), "Press any key to continue");
   }
   EXPECT_EQ(pages[0].row_text(20), std::string(80, ' '));
-  EXPECT_EQ(pages[1].row_text(20).substr(0, 53), std::string(27, ' ') + "T - Tardis Destination Log");
+  EXPECT_EQ(pages[1].row_text(20).substr(0, 53),
+            std::string(27, ' ') + "T - Tardis Destination Log");
   EXPECT_EQ(pages[1].row_text(21).substr(0, 57),
             std::string(20, ' ') + "F1 - F10 - Program Tardis Destination");
   EXPECT_EQ(pages[1].row_text(22).substr(0, 55),
