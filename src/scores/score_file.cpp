@@ -191,8 +191,9 @@ FileState read_score_file() {
   }
   const std::string aside = keep_aside();
   if (aside.empty()) {
-    note("The score file lumivar.sco is damaged and could not be moved aside; "
-         "the scores of this game will not be kept.");
+    note(
+        "The score file lumivar.sco is damaged and could not be moved aside; "
+        "the scores of this game will not be kept.");
     return FileState::kUnusable;
   }
   note("The score file was damaged: it is kept as " + aside + " and a new one is begun.");
@@ -299,8 +300,9 @@ void final_score(char ending, int seconds_played) {
   const ResultRecord entry = entry_for_player(ending, seconds_played);
   change_score_file([&] {
     if (ending == 'W') {
-      hall_position = insert_record(hall_of_fame, kHallCapacity, num_hall_of_fame, entry,
-                                    [&](const ResultRecord& r) { return r.time > entry.time || r.time == 0; });
+      hall_position =
+          insert_record(hall_of_fame, kHallCapacity, num_hall_of_fame, entry,
+                        [&](const ResultRecord& r) { return r.time > entry.time || r.time == 0; });
     } else {
       death_position = insert_record(final_scores, kRemembranceCapacity, num_final_scores, entry,
                                      [&](const ResultRecord& r) { return r.exp < entry.exp; });

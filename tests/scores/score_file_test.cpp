@@ -40,8 +40,7 @@ TEST_F(ScoreFile, NoFileStartsFromTheLegendsAndWritesAnEmptyFile) {
   const auto bytes = read_bytes(kScoreFileName);
   ASSERT_EQ(bytes.size(), 1944u);
   EXPECT_EQ(fs::status(kScoreFileName).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                fs::perms::group_write);
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write);
   for (int k = 1; k <= 12; ++k) {
     EXPECT_EQ(slot_text(bytes, 33 * k), text_of(default_scores[k - 1].name)) << k;
     EXPECT_EQ(slot_text(bytes, 429 + 33 * k), text_of(default_scores[k - 1].title)) << k;
@@ -175,8 +174,8 @@ TEST_F(ScoreFile, ClassListsTakeOnlyScoresThatBeatThem) {
     double exp;
     int score1, score2;
   } cases[] = {
-      {3, legend3 - 1, 0, 3},  // beats the empty high score, not the legend
-      {3, legend3 - 2, 0, 0},  // beats neither now
+      {3, legend3 - 1, 0, 3},            // beats the empty high score, not the legend
+      {3, legend3 - 2, 0, 0},            // beats neither now
       {5, default_scores[4].exp, 0, 5},  // equal to the legend is not above it
       {5, default_scores[4].exp + 1, 5, 5},
       {0, 1e12, 0, 0},  // a class number outside the lists changes nothing
@@ -218,9 +217,9 @@ TEST_F(ScoreFile, ADamagedFileIsKeptAsideAndTheLegendsAreUsed) {
   struct Case {
     const char* what;
     const std::vector<unsigned char>* bytes;
-  } cases[] = {{"truncated", &truncated},       {"overlong", &overlong},
+  } cases[] = {{"truncated", &truncated},         {"overlong", &overlong},
                {"flipped count", &flipped_count}, {"negative count", &negative_count},
-               {"short header", &short_header}, {"runaway", &runaway}};
+               {"short header", &short_header},   {"runaway", &runaway}};
   int kept = 0;
   for (const Case& c : cases) {
     write_bytes(kScoreFileName, *c.bytes);
@@ -286,9 +285,10 @@ TEST_F(ScoreFile, CountsAboveTheCapacityAreNeverReadPastIt) {
     int hall_stored;
   } cases[] = {{"all stated records stored", 1500, 1500}, {"only those that fit stored", 1500, 1000}};
   for (const Case& c : cases) {
-    write_bytes(kScoreFileName,
-                file_bytes(c.hall_count, 1, std::vector<ResultRecord>(hall.begin(), hall.begin() + c.hall_stored),
-                           remembrance));
+    write_bytes(
+        kScoreFileName,
+        file_bytes(c.hall_count, 1, std::vector<ResultRecord>(hall.begin(), hall.begin() + c.hall_stored),
+                   remembrance));
     load_scores();
     EXPECT_TRUE(score_file_notice.empty()) << c.what << ": " << score_file_notice;
     EXPECT_EQ(num_hall_of_fame, kHallCapacity) << c.what;

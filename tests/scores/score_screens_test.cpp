@@ -28,7 +28,8 @@ class ScoreScreens : public ScoreFolder {
   // falling experience, and reads it.
   void fill_remembrance(int count) {
     std::vector<ResultRecord> deaths;
-    for (int i = 0; i < count; ++i) deaths.push_back(record(("Fallen" + std::to_string(i + 1)).c_str(), 100000.0 - i));
+    for (int i = 0; i < count; ++i)
+      deaths.push_back(record(("Fallen" + std::to_string(i + 1)).c_str(), 100000.0 - i));
     write_bytes(kScoreFileName, file_bytes(0, count, {}, deaths));
     load_scores();
   }
@@ -74,9 +75,8 @@ TEST_F(ScoreScreens, LegendsAndHighScoresShareOneLayout) {
 TEST_F(ScoreScreens, AHallRowShowsPlaceNameTimeClassLevelAndExperience) {
   ResultRecord damaged = record("", 5, 'D', 200, 90061, 12);
   std::memset(damaged.name, 'Z', sizeof damaged.name);  // no end inside the record
-  write_bytes(kScoreFileName,
-              file_bytes(1, 2, {record("Quickfoot", 123456, 'W', 6, 3723, 30)},
-                         {record("Brannoc", 987, 'D', 2, 61, 4), damaged}));
+  write_bytes(kScoreFileName, file_bytes(1, 2, {record("Quickfoot", 123456, 'W', 6, 3723, 30)},
+                                         {record("Brannoc", 987, 'D', 2, 61, 4), damaged}));
   load_scores();
   score_position = -1;
   term.push_key(13);
@@ -156,7 +156,8 @@ TEST_F(ScoreScreens, ANoticeAboutTheFileStandsOnTheLastRowOnce) {
 }
 
 TEST_F(ScoreScreens, TheVictoryPaysTheRewardAndEntersTheHallOfLegends) {
-  write_bytes(kScoreFileName, file_bytes(2, 0, {record("Swift", 9, 'W', 1, 100), record("Steady", 9, 'W', 1, 1000)}, {}));
+  write_bytes(kScoreFileName,
+              file_bytes(2, 0, {record("Swift", 9, 'W', 1, 100), record("Steady", 9, 'W', 1, 1000)}, {}));
   load_scores();
   set_player("Victor", 7, 2500000, 40, 400);
   player.gold = 120;
@@ -233,9 +234,8 @@ TEST_F(ScoreScreens, FlippedBitsNeverBreakTheGame) {
     score_file_notice.clear();
     load_scores();
     const bool kept_aside = !score_file_notice.empty();
-    EXPECT_EQ(kept_aside, at == 1936 || at == 1937 || at == 1938 || at == 1939 || at == 1940 ||
-                              at == 1941 || at == 1942 || at == 1943)
-        << "byte " << at;
+    const bool in_counts = at >= sizeof(ScoreLists) && at < kScoreHeaderSize;
+    EXPECT_EQ(kept_aside, in_counts) << "byte " << at;
     show_legends();
     show_scores();
     death_position = 11;
