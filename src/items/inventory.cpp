@@ -38,8 +38,18 @@ const char* const kLabels[kBodySlots + 1] = {
 };
 
 // The record the caller may read after the screen is left (ENTER on the held
-// row); it lives until the next run of the screen.
-Item selection;
+// row). Runs take turns between two records, so an item chosen for use stays
+// intact while using it opens the screen once more (a gem choosing its
+// setting, a stone its target, a summoned gift).
+Item selections[2];
+int current_selection = 0;
+
+Item& next_selection() {
+  current_selection ^= 1;
+  Item& record = selections[current_selection];
+  record = Item{};
+  return record;
+}
 
 // The answer of the last 'P' key, shown again once the screen is redrawn so
 // the player sees whether the item went into the pack.
@@ -127,7 +137,7 @@ void count_worn_sets() {
   }
 }
 
-void lay_selection_down(Item*& result) {
+void lay_selection_down(Item& selection, Item*& result) {
   if (selection.type == 0) return;
   int& cell = player.map[player.pos_x][player.pos_y];
   if (cell != kPlainFloor) return;
@@ -138,13 +148,13 @@ void lay_selection_down(Item*& result) {
   if (result == &selection) result = &player.floor[k];
 }
 
-Item* leave_screen(Item* result) {
+Item* leave_screen(Item& selection, Item* result) {
   check_level_legacy();
   player_attack_defense();
   if (player.class_id >= 1 && player.class_id <= 12 &&
       (classes[player.class_id - 1].flags & kUnarmed) != 0)
     check_monk_weapon();
-  lay_selection_down(result);
+  lay_selection_down(selection, result);
   count_worn_sets();
   adjust_abilities();
   return result;
@@ -196,7 +206,7 @@ void do_exchange(Item& held, int row) {
 }
 
 Item* inventory(const Item* offered) {
-  selection = Item{};
+  Item& selection = next_selection();
   Item held{};
   if (offered != nullptr) take_up(held, *offered);
   draw_screen(held);
@@ -226,15 +236,15 @@ Item* inventory(const Item* offered) {
       if (row == kHeldRow) {
         selection = held;
         inv_item = 0;
-        return leave_screen(&selection);
+        return leave_screen(selection, &selection);
       }
       inv_item = slot_of(row);
-      return leave_screen(&player.inv[inv_item]);
+      return leave_screen(selection, &player.inv[inv_item]);
     } else if (key == keys::kEscape) {
       selection = held;
-      return leave_screen(nullptr);
+      return leave_screen(selection, nullptr);
     } else if (key == 'Q') {
-      return leave_screen(nullptr);
+      return leave_screen(selection, nullptr);
     }
   }
 }

@@ -10,7 +10,8 @@
 // summoned) or nullptr. Returns the chosen record: a body slot's own record,
 // the floor record the held item was laid in, or the screen's selection
 // record; nullptr when the screen is left without a choice. The selection
-// record stays valid until the next run of the screen.
+// record stays valid through the next run of the screen (so an item chosen
+// for use survives the screen opened while using it) and is reused after.
 Item* inventory(const Item* offered);
 
 // Draws the names of the held item (row 3) and of the nineteen slots.

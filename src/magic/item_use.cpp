@@ -67,9 +67,8 @@ void harm(int most) {
 void summon_item(int link) {
   const Item* found = find_linked_item(link);
   if (found == nullptr) return;
-  const Item gift = *found;  // the screen may reuse whatever the caller passed
   saveScreen();
-  inventory(&gift);
+  inventory(found);
   restoreScreen();
 }
 
@@ -145,7 +144,7 @@ void enchant(int code, int limit) {
 }
 
 void socket_item(Item& gem) {
-  const int code = gem.effect_number;  // read before the screen can reuse its records
+  const int code = gem.effect_number;
   Item* target = inventory(nullptr);
   if (target == nullptr || target == &gem || target->effect_class == kLegacyItem) return;
   const int sockets = std::min(target->socket_count, 3);
