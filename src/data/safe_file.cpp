@@ -66,7 +66,7 @@ FileResult fill_temporary(int fd, const std::string& path, std::span<const FileP
   for (const FilePiece& piece : pieces) {
     if (piece.size > 0 && !write_all(fd, piece.data, piece.size)) return failed("write", path, errno);
   }
-  if (::fsync(fd) != 0) return failed("write", path, errno);
+  if (::fdatasync(fd) != 0) return failed("write", path, errno);
   return {};
 }
 
