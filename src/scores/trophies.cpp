@@ -176,6 +176,7 @@ void check_trophies() {
 
 void new_trophy(int t) {
   if (t < 0 || t >= end_of_table() || has_trophy(t)) return;
+  if (stats.trophy_count < 0) stats.trophy_count = 0;  // a damaged count starts over
   if (stats.trophy_count >= kCollectionSize) return;
   for (int i = stats.trophy_count; i > 0; --i) stats.trophy[i] = stats.trophy[i - 1];
   stats.trophy[0] = t;

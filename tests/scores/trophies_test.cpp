@@ -170,10 +170,16 @@ TEST_F(TrophiesTest, TheListShowsTheTwentyMostRecent) {
   EXPECT_EQ(term.keys_left(), 0u);
 }
 
-TEST_F(TrophiesTest, NumbersOutsideTheTableAreNotAwarded) {
+TEST_F(TrophiesTest, NumbersOutsideTheTableAreNotAwardedAndADamagedCountStartsOver) {
   new_trophy(-1);
   new_trophy(trophies_records + 5);
   EXPECT_EQ(stats.trophy_count, 0);
+
+  stats.trophy_count = -3;
+  term.push_key(kEnter);
+  new_trophy(4);
+  EXPECT_EQ(stats.trophy_count, 1);
+  EXPECT_TRUE(has_trophy(4));
 }
 
 }  // namespace
