@@ -39,8 +39,9 @@ class GameFolderTest : public ::testing::Test {
   }
 
   // Runs the game binary in the folder with `args`, pressing `keys` (a key
-  // script); its output goes to out.txt. Returns the exit status.
-  int run_game(const std::string& args, const std::string& keys = "<Enter>") const {
+  // script, by default Enter on the title and on the legends); its output
+  // goes to out.txt. Returns the exit status.
+  int run_game(const std::string& args, const std::string& keys = "<Enter> <Enter>") const {
     write("keys.txt", keys);
     const std::string command = "'" + std::string(LUMIVAR_BINARY) + "' -m " + args +
                                 " --keys keys.txt --screen screen.txt > out.txt 2>&1";
