@@ -267,6 +267,22 @@ TEST_F(InventoryScreen, QuestItemCompletesItsPlaceOnlyAtTheDeepestLevel) {
   EXPECT_EQ(player.quest[place], 'N');
 }
 
+TEST_F(InventoryScreen, TownsAndTheOverlandHaveNoQuestItem) {
+  // A town's quest-item field is 0, the link most templates carry; outside a
+  // dungeon dlevel and bottom are both 0. Neither may complete a quest.
+  const Item* plain = find_linked_item(0);
+  ASSERT_NE(plain, nullptr);
+  Item copy = *plain;
+  copy.level = 2;
+  player.cur_link = 0;
+  player.quest[0] = 'N';
+  bottom = 0;
+  player.dlevel = 0;
+  keys(std::string(1, kEnter));
+  EXPECT_NE(inventory(&copy)->level, -1);
+  EXPECT_EQ(player.quest[0], 'N');
+}
+
 TEST_F(InventoryScreen, WearingAWholeSetCountsOnLeaving) {
   const Trophy* set = first_trophy(34);
   if (set == nullptr) GTEST_SKIP() << "no worn-set trophy in the tables";
