@@ -486,7 +486,14 @@ TEST_F(ExperienceTest, NobilityIsOfferedUntilAccepted) {
   check_noble();
   EXPECT_EQ(term.keys_read(), keys) << "not due: no question";
 
-  be(kCleric, 23);
+  player.next_exp = 0;  // the level that opens the offer
+  int waits = 0;
+  std::string chosen;
+  learn_first_listed(waits, chosen);
+  advancement();
+  ASSERT_EQ(player.level, 23);
+  term.set_exhaustion_handler([](HeadlessTerminal&) {});
+  clrscr();
   term.push_keys({'x', kEnter, 'n'});
   check_noble();
   EXPECT_EQ(row(5).substr(24, 30), "You have been offered Nobility");
