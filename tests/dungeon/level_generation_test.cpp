@@ -31,6 +31,13 @@ int count_code(int code) {
   return n;
 }
 
+int count_range(int lo, int hi) {
+  int n = 0;
+  for (int x = 1; x <= 100; ++x)
+    for (int y = 1; y <= 100; ++y) n += player.map[x][y] >= lo && player.map[x][y] <= hi ? 1 : 0;
+  return n;
+}
+
 std::vector<Cell> cells_of(int code) {
   std::vector<Cell> found;
   for (int x = 1; x <= 100; ++x)
@@ -128,6 +135,8 @@ class LevelGenerationTest : public ::testing::Test {
 // a generated level of the Gateway, so the thousand levels cover them all.
 TEST_F(LevelGenerationTest, ManySeedsGiveWholeLevelsWithTheirStairs) {
   const int gateway_levels[] = {1, 2, 3, 5};
+  int altars = 0;
+  int runestones = 0;
   for (unsigned seed = 1; seed <= 1200; ++seed) {
     const bool gateway = seed % 8 == 0;
     if (gateway) {
@@ -151,12 +160,28 @@ TEST_F(LevelGenerationTest, ManySeedsGiveWholeLevelsWithTheirStairs) {
     ASSERT_EQ(unreachable_open_cells(ups.empty() ? floor.front() : ups.front()), 0);
 
     ASSERT_TRUE(group_cells_match_leaders());
+    if (!gateway) {  // Eshter's field may cover a trap
+      const int traps = count_range(801, 804);
+      ASSERT_EQ(traps, player.dlevel / 3 + 2 * player.difficulty + 5);
+    }
+    const int altar = count_code(kAltarCell);
+    const int stone = count_range(904, 910);
+    ASSERT_LE(altar, 1);
+    ASSERT_LE(stone, 1);
+    altars += altar;
+    runestones += stone;
     for (int x = 1; x <= 100; ++x)
       for (int y = 1; y <= 100; ++y) {
         ASSERT_TRUE(known_level_code(player.map[x][y])) << x << "," << y << ": " << player.map[x][y];
         ASSERT_EQ(player.seen[x][y], 0);
       }
   }
+  // One level in a hundred has an altar, one in five a runestone.
+
+  EXPECT_GE(altars, 4);
+  EXPECT_LE(altars, 30);
+  EXPECT_GE(runestones, 180);
+  EXPECT_LE(runestones, 300);
 }
 
 TEST_F(LevelGenerationTest, TheSameSeedGivesTheSameLevel) {
