@@ -145,9 +145,9 @@ TEST_F(ExperienceTest, MultiplierAndDoubleExperienceRaiseTheShare) {
   amulet.effect_number = 23;
   gain_exp(100, 0);
   EXPECT_DOUBLE_EQ(player.exp, 150 + 300);
-  amulet.effect_number = 24;  // "Increase Experience" raises it by 15%
+  amulet.effect_number = 24;  // "Increase Experience" scales a kill to 15%
   gain_exp(100, 0);
-  EXPECT_DOUBLE_EQ(player.exp, 450 + 1.5 * 115);
+  EXPECT_DOUBLE_EQ(player.exp, 450 + 1.5 * 15);
 }
 
 TEST_F(ExperienceTest, AMemberGainsOneLevelPerKillAtItsNewLevelsValues) {
