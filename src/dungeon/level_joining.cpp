@@ -11,34 +11,47 @@ namespace {
 constexpr int kFirst = 3;
 constexpr int kLast = 98;
 constexpr int kCells = kMapSize * kMapSize;
+// Neighbours of a cell by index (x-major: x moves by a whole column). Cells
+// of 3..98 have all four inside the grid.
+constexpr int kSteps[4] = {kMapSize, -kMapSize, 1, -1};
 
 int index_of(int x, int y) { return x * kMapSize + y; }
 Cell cell_of(int i) { return Cell{i / kMapSize, i % kMapSize}; }
 
-bool inside(int x, int y) { return x >= kFirst && x <= kLast && y >= kFirst && y <= kLast; }
-
-constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
-// Scratch space of one join: part numbers and a queue of cell indices.
+// The work of one join, kept between calls to spare the allocation: which
+// cells are open and inside, their part numbers, and the walks' queue.
 struct Parts {
+  bool inside[kCells];
+  bool open[kCells];
   short part[kCells];
+  int origin[kCells];
+  bool reached[kCells];
   int queue[kCells];
   int count = 0;
-  int largest = 0;
+  short largest = 0;
 };
 
-int flood(const MapGrid& map, Parts& p, int start, short number) {
+void mark_inside(Parts& p) {
+  std::fill(std::begin(p.inside), std::end(p.inside), false);
+  for (int x = kFirst; x <= kLast; ++x)
+    for (int y = kFirst; y <= kLast; ++y) p.inside[index_of(x, y)] = true;
+}
+
+void mark_open(const MapGrid& map, Parts& p) {
+  const int* cells = &map[0][0];
+  for (int i = 0; i < kCells; ++i) p.open[i] = p.inside[i] && is_open_cell(cells[i]);
+}
+
+int flood(Parts& p, int start, short number) {
   int head = 0;
   int tail = 0;
   p.queue[tail++] = start;
   p.part[start] = number;
   while (head < tail) {
-    const Cell c = cell_of(p.queue[head++]);
-    for (const auto& s : kSteps) {
-      const int x = c.x + s[0];
-      const int y = c.y + s[1];
-      const int i = index_of(x, y);
-      if (!inside(x, y) || p.part[i] != 0 || !is_open_cell(map[x][y])) continue;
+    const int from = p.queue[head++];
+    for (const int step : kSteps) {
+      const int i = from + step;
+      if (!p.open[i] || p.part[i] != 0) continue;
       p.part[i] = number;
       p.queue[tail++] = i;
     }
@@ -46,20 +59,19 @@ int flood(const MapGrid& map, Parts& p, int start, short number) {
   return tail;
 }
 
-void number_parts(const MapGrid& map, Parts& p) {
+void number_parts(Parts& p) {
   std::fill(std::begin(p.part), std::end(p.part), short{0});
   p.count = 0;
   int largest_size = 0;
-  for (int x = kFirst; x <= kLast; ++x)
-    for (int y = kFirst; y <= kLast; ++y) {
-      const int i = index_of(x, y);
-      if (p.part[i] != 0 || !is_open_cell(map[x][y])) continue;
-      const int size = flood(map, p, i, static_cast<short>(++p.count));
-      if (size > largest_size) {
-        largest_size = size;
-        p.largest = p.count;
-      }
+  for (int i = 0; i < kCells; ++i) {
+    if (!p.open[i] || p.part[i] != 0) continue;
+    const short number = static_cast<short>(++p.count);
+    const int size = flood(p, i, number);
+    if (size > largest_size) {
+      largest_size = size;
+      p.largest = number;
     }
+  }
 }
 
 struct Link {
@@ -67,33 +79,26 @@ struct Link {
   Cell to;    // the nearest open cell of another part
 };
 
-// A breadth-first walk out of the largest part over every cell; each cell
-// remembers which cell of the largest part it was reached from.
+// A breadth-first walk out of the largest part over every inside cell; each
+// cell remembers which cell of the largest part it was reached from.
 std::optional<Link> nearest_other_part(Parts& p) {
-  static int origin[kCells];
-  static bool reached[kCells];
-  std::fill(std::begin(reached), std::end(reached), false);
+  std::fill(std::begin(p.reached), std::end(p.reached), false);
   int head = 0;
   int tail = 0;
-  for (int x = kFirst; x <= kLast; ++x)
-    for (int y = kFirst; y <= kLast; ++y) {
-      const int i = index_of(x, y);
-      if (p.part[i] != p.largest) continue;
-      reached[i] = true;
-      origin[i] = i;
-      p.queue[tail++] = i;
-    }
+  for (int i = 0; i < kCells; ++i) {
+    if (p.part[i] != p.largest || !p.open[i]) continue;
+    p.reached[i] = true;
+    p.origin[i] = i;
+    p.queue[tail++] = i;
+  }
   while (head < tail) {
     const int from = p.queue[head++];
-    const Cell c = cell_of(from);
-    for (const auto& s : kSteps) {
-      const int x = c.x + s[0];
-      const int y = c.y + s[1];
-      const int i = index_of(x, y);
-      if (!inside(x, y) || reached[i]) continue;
-      if (p.part[i] != 0) return Link{cell_of(origin[from]), Cell{x, y}};
-      reached[i] = true;
-      origin[i] = origin[from];
+    for (const int step : kSteps) {
+      const int i = from + step;
+      if (!p.inside[i] || p.reached[i]) continue;
+      if (p.open[i]) return Link{cell_of(p.origin[from]), cell_of(i)};
+      p.reached[i] = true;
+      p.origin[i] = p.origin[from];
       p.queue[tail++] = i;
     }
   }
@@ -116,11 +121,14 @@ bool is_open_cell(int code) { return code != kWallCell; }
 
 int join_level(MapGrid& map) {
   static Parts parts;
+  static const bool ready = (mark_inside(parts), true);
+  (void)ready;
   int dug = 0;
   // Each corridor merges at least two parts, so this ends within the count
   // of parts; the bound only guards against a grid changed under us.
   for (int round = 0; round < kCells; ++round) {
-    number_parts(map, parts);
+    mark_open(map, parts);
+    number_parts(parts);
     if (parts.count <= 1) break;
     const std::optional<Link> link = nearest_other_part(parts);
     if (!link) break;
