@@ -31,6 +31,22 @@ bool can_hold_group(int code) {
   return code == kFloorCell || code == kForestCell || code == kHillsCell || code == kPlainsCell;
 }
 
+// Levels lo..hi of the templates that may appear on the current level.
+struct LevelBand {
+  int lo;
+  int hi;
+};
+
+LevelBand level_band() {
+  if (warden_level()) return LevelBand{99, 99};
+  const int s = player.dlevel / 4 + player.difficulty;
+  const int lo = std::clamp(s - 5, 1, 20);
+  return LevelBand{lo, std::max(s, lo)};
+}
+
+// Members per group: difficulty / 4, from 1 to 5.
+int group_size() { return std::clamp(player.difficulty / 4, 1, kGroupMembers); }
+
 struct Stocking {
   LevelBand band;
   int members;
@@ -115,15 +131,6 @@ void stock_group(Stocking& st, int g) {
 }
 
 }  // namespace
-
-LevelBand level_band() {
-  if (warden_level()) return LevelBand{99, 99};
-  const int s = player.dlevel / 4 + player.difficulty;
-  const int lo = std::clamp(s - 5, 1, 20);
-  return LevelBand{lo, std::max(s, lo)};
-}
-
-int group_size() { return std::clamp(player.difficulty / 4, 1, kGroupMembers); }
 
 void stock_monsters() {
   Stocking st{level_band(), group_size(), kPeacefulGroups, 0.0, get_monster_level_plus()};

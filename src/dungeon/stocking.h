@@ -13,15 +13,6 @@ constexpr int kRandomTemplates = 162;  // templates 0..161 are drawn at random
 constexpr int kWardenTemplate = 183;   // fills the deepest level at (16, 28)
 constexpr int kEshterTemplate = 184;   // alone on the Gateway's last level
 
-// Levels lo..hi of the templates that may appear on the current level.
-struct LevelBand {
-  int lo;
-  int hi;
-};
-LevelBand level_band();
-// Members per group: difficulty / 4, from 1 to 5.
-int group_size();
-
 // Empties groups 1..60 and places them anew on cells of code 7, 2, 9 or 1.
 void stock_monsters();
 
