@@ -1,0 +1,56 @@
+#include "combat/monster_death.h"
+
+#include <cstring>
+
+#include "character/experience.h"
+#include "data/state.h"
+#include "dungeon/cell_codes.h"
+#include "dungeon/map_display.h"
+#include "dungeon/side_panel.h"
+#include "frame/random.h"
+#include "scores/score_screens.h"
+
+namespace {
+
+constexpr int kGoldCell = 79;
+constexpr int kTorchCell = 84;
+
+// What a slain monster leaves on a floor cell. An item drop (the first 61 in
+// 100) needs the object placement of the map, which is not part of the game
+// yet: until then the floor stays bare.
+void roll_drop(Creature& monster) {
+  int r = u_random(100);
+  if (r >= 61 && r <= 80) monster.under = kGoldCell;
+  else if (r >= 81) monster.under = kTorchCell;
+}
+
+}  // namespace
+
+void stats_do_damage(int n) {
+  stats.damage_dealt += n;
+  stats.total_hits += 1;
+  if (n > stats.hardest_hit) stats.hardest_hit = n;
+}
+
+void stats_take_damage(int n) {
+  stats.damage_taken += n;
+  if (n > stats.hardest_taken) stats.hardest_taken = n;
+}
+
+void dead_monster(Creature& monster, byte drops, int x, int y) {
+  if (monster.hp > 0) return;
+  if (player.level + 9 < monster.level) stats.hard_kills += 1;
+  stats.monsters_killed += 1;
+  char name[sizeof monster.name + 1] = {};
+  std::memcpy(name, monster.name, sizeof monster.name);
+  if (std::strstr(name, "Dragon")) stats.dragons_killed += 1;
+  if (std::strcmp(name, "Eshter") == 0) winner();
+  gain_exp(monster.exp, 0);
+  if (drops == 'Y' && monster.under == kFloorCell) roll_drop(monster);
+  if (x >= 0 && x < kMapSize && y >= 0 && y < kMapSize) {
+    player.map[x][y] = monster.under;
+    show_spot(x, y);
+  }
+  if (monster.attack_kind > 9) player.align = player.align > 20 ? player.align - 20 : 0;
+  show_side();
+}
