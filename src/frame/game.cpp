@@ -12,6 +12,7 @@
 #include "frame/console.h"
 #include "frame/prompts.h"
 #include "frame/random.h"
+#include "scores/character_sheet.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
 
@@ -125,7 +126,9 @@ void resume_game() {
   gotoxy(1, 1);
   txt_write("Loading Game . . .");
   load(loadname);
+  arm_termination_save();
   mod_exit = player.dlevel != 0 ? kModeDungeon : kModeOverland;
+  disp_char();
 }
 
 void new_game() {

@@ -23,7 +23,8 @@ void reset_run_state();
 void start_up(const Options& options);
 
 // Step 8 of start-up: loads the game saved under `loadname` ("Loading
-// Game . . ." meanwhile) and picks the loop it resumes in.
+// Game . . ." meanwhile), picks the loop it resumes in and shows the
+// character sheet.
 void resume_game();
 
 // The introduction of a new game.
