@@ -54,6 +54,11 @@ class SaveFileTest : public GameFolderTest {
     swap_before_ = contents(kSwapFileName);
   }
 
+  void TearDown() override {
+    reset_state();  // leave no game behind for the tests that follow
+    GameFolderTest::TearDown();
+  }
+
   // The file a save of the fixture's game gives, with another version text
   // and, when `with_stats` is false, without its statistics.
   std::string save_bytes(const char* version = kSaveVersion, bool with_stats = true) {
