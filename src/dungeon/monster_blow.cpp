@@ -1,0 +1,122 @@
+#include "dungeon/monster_blow.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "character/attributes.h"
+#include "character/experience.h"
+#include "combat/monster_death.h"
+#include "data/state.h"
+#include "data/tables.h"
+#include "dungeon/map_display.h"
+#include "dungeon/side_panel.h"
+#include "frame/prompts.h"
+#include "frame/random.h"
+#include "items/item_record.h"
+
+namespace {
+
+constexpr int kSleepAttack = 2;
+constexpr int kPoisonAttack = 3;
+constexpr int kFearAttack = 5;
+constexpr int kImmuneToSleep = 1;
+constexpr int kImmuneToPoison = 2;
+constexpr int kResistFear = 3;
+constexpr int kProtectionBonus = 2100;
+constexpr int kArmourSlots[] = {13, 14, 15, 16, 5, 6, 17};
+
+bool class_has(int flag) {
+  const int id = player.class_id;
+  return id >= 1 && id <= 12 && (classes[id - 1].flags & flag) != 0;
+}
+
+int worn_protection() {
+  int total = 0;
+  for (int slot : kArmourSlots) {
+    const Item& item = player.inv[slot];
+    if (item.type != 0 && item.effect_class == kProtection) total += item.effect_number;
+  }
+  return total;
+}
+
+int resistance(const Creature& leader) {
+  return (leader.level - player.level) * 5 + 50 - 2 * player.ability[kAbilityMagicSave];
+}
+
+// Its poison, fear or sleep, each resisted by the magic save; answers
+// whether one was tried.
+bool special_attack(const Creature& leader) {
+  int r = resistance(leader);
+  switch (leader.attack_kind) {
+    case kPoisonAttack:
+      if (class_has(kProtect2)) return false;
+      if (has_intrinsic(kImmuneToPoison)) r = 0;
+      if (u_random(100) < r) {
+        msg("Poisoned!!!", 9);
+        ++stats.times_poisoned;
+        player.effect[kPoison] = std::max(0, player.effect[kPoison] + u_random(leader.damage) * 10);
+      }
+      return true;
+    case kFearAttack:
+      if (class_has(kProtect3)) return false;
+      if (has_intrinsic(kResistFear)) r /= 2;
+      if (u_random(100) < r) {
+        msg("Scared!!!", 9);
+        player.effect[kFear] = std::max(0, player.effect[kFear] + u_random(leader.level) * 10);
+      }
+      return true;
+    case kSleepAttack:
+      if (class_has(kProtect1) || player.effect[kSleep] > 0) return false;
+      if (has_intrinsic(kImmuneToSleep)) r = 0;
+      if (u_random(100) < r) {
+        msg("Slept!!!", 9);
+        player.effect[kSleep] = std::max(0, u_random(leader.level));
+        show_player();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void take_blow(int d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "OUCH! for %d", d);
+  msg(text, 12);
+  player.hp = std::max(0, player.hp - d);
+  stats_take_damage(d);
+  if (player.hp > 0 && u_random(10) == 5) add_skill(kSkillSurvival, 1);
+  show_side();
+}
+
+}  // namespace
+
+int monster_blow_chance(const Creature& leader) {
+  int c = 25 + 2 * (leader.level - player.level / 2) - 4 * player.ability[kAbilityDefense] -
+          2 * get_bonus(kProtectionBonus);
+  if (player.effect[kProtectTurns] > 0) c -= player.effect[kProtectAmount];
+  c -= worn_protection();
+  if (player.effect[kFear] > 0) c += 10;
+  if (player.effect[kSleep] > 0) c += 50;
+  if (player.effect[kBlind] > 0) c += 25;
+  if (leader.dazzled > 0) c -= 25;
+  if (leader.fear > 0) c -= 10;
+  c -= u_random(get_dex() / 5);
+  return std::clamp(c, 10, 90);
+}
+
+void monster_blow(const Creature& leader) {
+  const int c = monster_blow_chance(leader);
+  clear_prompt();
+  if (u_random(100) >= c) {
+    msg("Missed . . .", 1);
+    if (u_random(10) == 5) add_skill(kSkillCombat, 1);
+    noise();
+    return;
+  }
+  noise();
+  int d = u_random(leader.damage) + 1;
+  if (special_attack(leader)) show_side();
+  if (u_random(2 * leader.level + 100) < get_armour()) d /= 2;
+  take_blow(d);
+}
