@@ -5,6 +5,8 @@
 // the turn's upkeep afterwards. They work on `player` and its map.
 #pragma once
 
+#include "data/records.h"
+
 // 'a': asks "Attack who ?" and fights the group in that direction, hostile or
 // peaceful, from its cell; the character is back on his own cell afterwards.
 void attack_command();
@@ -44,3 +46,17 @@ struct KeypadStep {
   int dy;
 };
 KeypadStep keypad_step(int key);
+
+// The damage bound of a thrown item: 8, or four times the Dagger's power for
+// a dagger.
+int throw_bound(const Item& item);
+// The inventory slot a hand key names: 'L'/'l' 1, 'R'/'r' 2, else 0.
+int throw_hand(int key);
+
+// What 'b' deals with next to the character in a town.
+enum class BusinessKind { kNone, kOwnHouse, kHouseForSale, kShop };
+struct BusinessTarget {
+  BusinessKind kind;
+  int index;  // house slot 0..4, forsale record or shops record
+};
+BusinessTarget business_target();
