@@ -18,6 +18,7 @@
 #include "frame/terminal_curses.h"
 #include "frame/terminal_headless.h"
 #include "frame/title.h"
+#include "overland/overland_loop.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
 
@@ -64,7 +65,7 @@ void play(const Options& options) {
     mod_exit = kModeOverland;
   }
   arm_termination_save();
-  run_main_loop(GameLoops{});
+  run_main_loop(GameLoops{.overland = up_land});
   end_of_game();
 }
 

@@ -1,0 +1,99 @@
+#include "overland/encounters.h"
+
+#include <algorithm>
+
+#include "data/state.h"
+#include "data/tables.h"
+#include "dungeon/stocking.h"
+#include "frame/random.h"
+
+namespace {
+
+// Plenty for any window the table serves; past it the table is searched.
+constexpr int kTemplateDraws = 5000;
+
+struct Chance {
+  int code, in_200;
+};
+
+constexpr Chance kChances[] = {
+    {2, 7}, {3, 0}, {4, 0}, {5, 0}, {6, 5}, {7, 3}, {8, 2}, {9, 6}, {10, 3},
+    {11, 0}, {12, 0}, {13, 3}, {14, 3}, {15, 3}, {16, 3}, {17, 0}, {18, 3}, {19, 5}, {20, 0},
+};
+
+int code_under_player() {
+  const int x = player.pos_x, y = player.pos_y;
+  if (x < 0 || x >= kMapSize || y < 0 || y >= kMapSize) return 0;
+  return player.map[x][y];
+}
+
+int template_count() { return std::min(kRandomTemplates, monsters_records - 1); }
+
+bool fits(const Creature& c, const EncounterWindow& w) {
+  return c.level >= w.lo && c.level <= w.hi && (c.attack_kind & 0xff) <= 9;
+}
+
+// After the bounded draws, the fitting templates in turn; -1 when the table
+// holds none for this window.
+int scan_templates(const EncounterWindow& w) {
+  int count = 0;
+  for (int t = 0; t < template_count(); ++t) count += fits(monsters[t], w) ? 1 : 0;
+  if (count == 0) return -1;
+  int n = u_random(count);
+  for (int t = 0; t < template_count(); ++t)
+    if (fits(monsters[t], w) && n-- == 0) return t;
+  return -1;
+}
+
+int draw_template(const EncounterWindow& w) {
+  if (template_count() <= 0) return -1;
+  for (int i = 0; i < kTemplateDraws; ++i) {
+    const int t = u_random(kRandomTemplates);
+    if (t < template_count() && fits(monsters[t], w)) return t;
+  }
+  return scan_templates(w);
+}
+
+void fill_member(Creature& member, const Creature& tmpl, int under) {
+  member = tmpl;
+  member.hp = 1 + u_random(tmpl.hp);
+  member.exp += member.hp * tmpl.exp_per_hp;
+  member.under = under;
+}
+
+}  // namespace
+
+int encounter_chance(int code) {
+  for (const Chance& c : kChances)
+    if (c.code == code) return c.in_200;
+  return 3;  // plains, the Gateway and every other code
+}
+
+EncounterWindow encounter_window(int level) {
+  const int l = level / 3;
+  EncounterWindow w;
+  w.lo = std::clamp(l - 6, 1, 20);
+  w.hi = std::max(l, w.lo);
+  w.size = l == 0 ? 1 : std::min(l, kGroupMembers);
+  return w;
+}
+
+void stock_encounter() {
+  const EncounterWindow w = encounter_window(player.level);
+  for (int i = 1; i <= kGroupMembers; ++i) player.map_mon[i][1].hp = 0;
+  const int under = code_under_player();
+  for (int i = 1; i <= w.size; ++i) {
+    const int t = draw_template(w);
+    if (t < 0) return;  // nothing in the table fits: the group stays as it is
+    fill_member(player.map_mon[i][1], monsters[t], under);
+  }
+}
+
+bool check_encounter() {
+  if (u_random(200) >= encounter_chance(code_under_player())) return false;
+  stock_encounter();
+  if (player.map_mon[1][1].hp == 0) return false;
+  // The fight with group 1 on this terrain, and the redraw of the whole
+  // screen after it, join here once the battlefield exists.
+  return true;
+}

@@ -1,0 +1,21 @@
+// Random encounters on the overland: every turn may bring a group of up to
+// five hostile creatures suited to the character's level. They gather in
+// group 1 of the map's creature table.
+#pragma once
+
+// Chance in 200 of an encounter on a cell of `code`.
+int encounter_chance(int code);
+
+// The level window and size of an encounter group for a character level.
+struct EncounterWindow {
+  int lo, hi;  // template levels, inclusive
+  int size;    // members
+};
+EncounterWindow encounter_window(int level);
+
+// Rolls for an encounter on the character's cell; on a hit stocks group 1.
+// True when a group was met.
+bool check_encounter();
+
+// Fills group 1 with hostile creatures of the window's levels.
+void stock_encounter();
