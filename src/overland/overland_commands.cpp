@@ -133,10 +133,7 @@ void move_land(int dx, int dy) {
   const bool crossed = check_region();
   if (!terrain_passes(cell_under_player(), player.on_ship == '*')) {
     undo_step(region, x, y, view_x, view_y);
-    if (crossed) {
-      show_land();
-      show_sm_land();
-    }
+    if (crossed) show_land_screen();
   }
   if (adjust_map() == 'Y') show_land();
   show_land_player();

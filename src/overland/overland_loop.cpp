@@ -1,5 +1,6 @@
 #include "overland/overland_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "character/attributes.h"
@@ -145,8 +146,9 @@ void start_land() {
   player.dlevel = 0;
   copyMap(player.land_map);
   read_region_seen();
-  player.pos_x = player.place_x;
-  player.pos_y = player.place_y;
+  // A position from a damaged save still lands on the region.
+  player.pos_x = std::clamp(static_cast<int>(player.place_x), 1, 100);
+  player.pos_y = std::clamp(static_cast<int>(player.place_y), 1, 100);
   player.view_x = player.pos_x - 8;
   player.view_y = player.pos_y - 8;
   adjust_map();

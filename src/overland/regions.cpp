@@ -12,6 +12,7 @@
 #include "dungeon/view_window.h"
 #include "frame/fatal.h"
 #include "frame/sprites.h"
+#include "overland/overland_commands.h"
 #include "overland/overland_display.h"
 
 namespace {
@@ -100,14 +101,14 @@ bool check_region() {
   player.pos_x = std::clamp(player.pos_x, 1, 100);
   player.pos_y = std::clamp(player.pos_y, 1, 100);
   if (player.land_map == before) return false;
-  show_land();
-  show_sm_land();
-  show_land_player();
+  // From a cleared screen, so that no letter of the last region's name stays.
+  show_land_screen();
   return true;
 }
 
 void land_discover() {
   int color = 0;
+  const bool own_cell_new = player.seen[player.pos_x][player.pos_y] == 0;
   for (int x = std::max(player.pos_x - 1, 1); x <= std::min(player.pos_x + 1, 100); ++x)
     for (int y = std::max(player.pos_y - 1, 1); y <= std::min(player.pos_y + 1, 100); ++y) {
       if (player.seen[x][y] != 0) continue;
@@ -120,4 +121,6 @@ void land_discover() {
       if (land_map_color(code) != 0) color = land_map_color(code);
       small_map_dot(x, y, color);
     }
+  // Just after a crossing or a jump the character's own cell is new too.
+  if (own_cell_new) show_land_player();
 }

@@ -34,7 +34,6 @@ int code_under_player() {
 void pass_hour() {
   ++player.hour;
   if (player.health > 0) --player.health;
-  show_side();
   if (player.hour < 24) return;
   player.hour = 0;
   ++player.day;
@@ -81,6 +80,8 @@ void take_time() {
     pass_hour();
   }
   player.minute = static_cast<byte>(minute);
+  // The panel shows the clock as it stands after the whole step.
+  show_side();
 }
 
 void new_month() {

@@ -93,7 +93,9 @@ TEST_F(RegionTest, RevealingDrawsTheNewCellsInTheWindow) {
     for (int y = 15; y <= 17; ++y) {
       EXPECT_EQ(player.seen[x][y], 1);
       const char drawn = term.char_at(x - player.view_x - 1, y - player.view_y - 1);
-      EXPECT_EQ(drawn, select_sprite(sprite_of_code(player.map[x][y]))[0]) << x << "," << y;
+      const bool own = x == 73 && y == 16;  // the marker stays on the character's cell
+      const int picture = own ? 35 : sprite_of_code(player.map[x][y]);
+      EXPECT_EQ(drawn, select_sprite(picture)[0]) << x << "," << y;
     }
   EXPECT_EQ(player.seen[75][16], 0);
 }
