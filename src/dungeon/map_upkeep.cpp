@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kDisarmedTrapCell = 40;
 constexpr int kPhaseDoorCell = 42;
-constexpr int kLevitation = 4;
+constexpr int kLevitationIntrinsic = 4;
 constexpr int kSearchIntrinsic = 6;
 constexpr int kHasteIntrinsic = 7;
 constexpr int kDetectTraps = 16;
