@@ -9,6 +9,7 @@
 #include "data/save_file.h"
 #include "data/swap_file.h"
 #include "data/state.h"
+#include "dungeon/map_loop.h"
 #include "frame/command_line.h"
 #include "frame/console.h"
 #include "frame/game.h"
@@ -65,7 +66,7 @@ void play(const Options& options) {
     mod_exit = kModeOverland;
   }
   arm_termination_save();
-  run_main_loop(GameLoops{.overland = up_land});
+  run_main_loop(GameLoops{.overland = up_land, .map = cave});
   end_of_game();
 }
 
