@@ -25,7 +25,8 @@ void heal_and_feed(const Spell& s) {
     const int gain = std::max(u_random(s.heal) + 1, static_cast<int>(0.3 * s.heal));
     player.hp = std::min(player.hp + gain, std::max(player.hp, get_mhp()));
   }
-  if (s.food != 0) player.health = static_cast<byte>(std::min(player.health + u_random(s.food) + 1, 100));
+  if (s.food != 0)
+    player.health = static_cast<byte>(std::min(player.health + u_random(s.food) + 1, 100));
 }
 
 void work_spell(const Spell& s) {

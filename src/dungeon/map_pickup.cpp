@@ -41,15 +41,16 @@ void read_lore_book(int code) {
   restoreScreen();
 }
 
+// The item is taken off the floor before the screen opens, so that one put
+// down again on leaving it always finds a free floor record, even on a floor
+// that is otherwise full.
 void take_item(int code) {
-  const int k = code - kFirstItemCell;
+  const Item found = player.floor[code - kFirstItemCell];
+  player.floor[code - kFirstItemCell].type = 0;
   cell_here() = kFloorCell;
   saveScreen();
-  inventory(&player.floor[k]);
+  inventory(&found);
   restoreScreen();
-  // Freed only now: an item put down on leaving the screen takes another
-  // floor record, never this one.
-  player.floor[k].type = 0;
 }
 
 void open_chest() {

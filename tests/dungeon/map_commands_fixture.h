@@ -61,6 +61,23 @@ class MapCommandsTest : public MapScreenTest {
     player.weapon = 6;
   }
 
-  // The newest message-log line.
-  static std::string last_message() { return messages[kMessageLines - 1]; }
+  // The newest message-log line, without the blanks the panel pads it with.
+  static std::string last_message() {
+    std::string line = messages[kMessageLines - 1];
+    return line.erase(line.find_last_not_of(' ') + 1);
+  }
+  // Whether the newest line is `text`, as far as the panel's width shows it.
+  static bool said(const std::string& text) {
+    std::string shown = text.substr(0, 22);
+    return last_message() == shown.erase(shown.find_last_not_of(' ') + 1);
+  }
+  // Whether any line of the log is `text`, as the panel shows it.
+  static bool ever_said(const std::string& text) {
+    for (const auto& line : messages) {
+      std::string l = line;
+      l.erase(l.find_last_not_of(' ') + 1);
+      if (l == text.substr(0, 22)) return true;
+    }
+    return false;
+  }
 };

@@ -1,0 +1,69 @@
+#include "map_commands_fixture.h"
+
+#include "data/tables.h"
+#include "dungeon/map_commands.h"
+#include "frame/key_decoding.h"
+#include "data/table_counts.h"
+#include "magic/spell_book.h"
+
+namespace {
+
+class MapCastingTest : public MapCommandsTest {
+ protected:
+  void SetUp() override {
+    MapCommandsTest::SetUp();
+    num_spells = count_spells(spells, spells_records, stderr);
+  }
+  // Spell s known and bound to F1.
+  static void bind_f1(int s) {
+    player.spell_known[1] = static_cast<byte>(s);
+    std::strncpy(player.spell_key[1], spells[s].name, sizeof player.spell_key[1] - 1);
+  }
+  void cast_f1() {
+    term.push_key(keys::kEnter);  // confirm the bound spell
+    cast_spell(1);
+  }
+};
+
+TEST_F(MapCastingTest, AWardSetsProtectionForEightTurnsALevel) {
+  ASSERT_EQ(spells[61].kind, 2);  // Mantle of Faith, value 5
+  bind_f1(61);
+  player.mana = 50;
+  cast_f1();
+  EXPECT_EQ(player.mana, 50 - mana_cost(spells[61].cost));
+  EXPECT_EQ(player.effect[kProtectTurns], 8 * 5);
+  EXPECT_EQ(player.effect[kProtectAmount], 5);
+}
+
+TEST_F(MapCastingTest, HealingRestoresAtLeastAThirdOfItsPowerAndNeverPastTheMost) {
+  ASSERT_EQ(spells[69].heal, 20);  // Knit Bone
+  bind_f1(69);
+  for (int i = 0; i < 30; ++i) {
+    player.mana = 100;
+    player.hp = 1;
+    cast_f1();
+    EXPECT_GE(player.hp, 1 + 6);
+    EXPECT_LE(player.hp, 1 + 20);
+  }
+  player.mana = 100;
+  player.hp = 39;
+  cast_f1();
+  EXPECT_EQ(player.hp, 40);
+}
+
+TEST_F(MapCastingTest, WithoutManaOrWithoutASpellNothingIsCast) {
+  bind_f1(61);
+  player.mana = mana_cost(spells[61].cost) - 1;
+  cast_f1();
+  EXPECT_TRUE(said("Not enough Mana!!"));
+  EXPECT_EQ(player.mana, mana_cost(spells[61].cost) - 1);
+  EXPECT_EQ(player.effect[kProtectTurns], 0);
+
+  player.mana = 100;
+  term.push_key(keys::kEnter);  // the prompt left without a spell
+  cast_spell(0);
+  EXPECT_TRUE(said("Not enough Mana!!"));
+  EXPECT_EQ(player.mana, 100);
+}
+
+}  // namespace
