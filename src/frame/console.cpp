@@ -167,7 +167,8 @@ void putimage(int x, int y, const char* sprite) {
   const int column = (x - 10) / 25 - 1;
   const int row = (y - 10) / 27 - 1;
   put_sprite_char(column, row, sprite[0], sprite_color(sprite[1]));
-  if (sprite[1] != '\0' && sprite[2] != '\0' && sprite[3] != '\0')
+  // A missing colour letter after the second character means light grey.
+  if (sprite[1] != '\0' && sprite[2] != '\0')
     put_sprite_char(column + 1, row, sprite[2], sprite_color(sprite[3]));
   cursor_x = saved_x;
   cursor_y = saved_y;

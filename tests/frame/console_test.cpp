@@ -144,6 +144,7 @@ TEST_F(ConsoleTest, PutimageDrawsOneOrTwoCells) {
       {"e", 'e', ' ', 7},
       {"fB", 'f', ' ', 1},
       {"gB\0A", 'g', ' ', 1},  // no second character without its byte
+      {"hBi", 'h', 'i', 1},    // a second character without its colour letter is grey
   };
   int row = 5;
   for (const auto& c : cases) {
@@ -151,6 +152,9 @@ TEST_F(ConsoleTest, PutimageDrawsOneOrTwoCells) {
     EXPECT_EQ(screen[2][row].ch, c.first) << c.sprite;
     EXPECT_EQ(screen[2][row].color, c.first_color) << c.sprite;
     EXPECT_EQ(screen[3][row].ch, c.second) << c.sprite;
+    if (c.second != ' ') {
+      EXPECT_EQ(screen[3][row].color, c.sprite[3] == 'A' ? 0 : 7) << c.sprite;
+    }
     ++row;
   }
 }
