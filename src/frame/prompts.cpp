@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kStoredLength = kMessageWidth - 1;
 constexpr int kPromptColor = 10;
+constexpr int kStartColor = 15;  // the colour of a fresh log's empty lines
 
 void scroll_messages() {
   for (int i = 0; i + 1 < kMessageLines; ++i) {
@@ -36,7 +37,7 @@ bool direction_of(int key, int& dx, int& dy) {
 
 void reset_messages() {
   std::memset(messages, 0, sizeof messages);
-  std::memset(msg_clr, 0, sizeof msg_clr);
+  for (int& color : msg_clr) color = kStartColor;
 }
 
 void store_message(const char* text, int color) {

@@ -11,7 +11,7 @@ constexpr int kMessageWidth = 80;
 extern char messages[kMessageLines][kMessageWidth];
 extern int msg_clr[kMessageLines];
 
-// Empties the log (part of the game-wide reset).
+// Empties the log, every line in colour 15 (part of the game-wide reset).
 void reset_messages();
 
 // Scrolls the log unless the colour is negative, stores the text (at most 79
