@@ -66,4 +66,22 @@ TEST_F(MapCastingTest, WithoutManaOrWithoutASpellNothingIsCast) {
   EXPECT_EQ(player.mana, 100);
 }
 
+TEST_F(MapCastingTest, AnEnchantingMarkTakesMoreEnchantmentsAsTheCasterRises) {
+  ASSERT_EQ(spells[141].kind, 15);  // Mark of the Ox
+  bind_f1(141);
+  const struct { int level, before, after; } cases[] = {
+      {12, 1, 1}, {13, 1, 2}, {24, 2, 2}, {25, 2, 3},
+  };
+  for (const auto& c : cases) {
+    player.level = static_cast<unsigned short>(c.level);
+    player.mana = 100;
+    player.inv[2] = objects[2];  // a short sword
+    player.inv[2].enchant_count = c.before;
+    term.push_keys({keys::kEnter, 'b', keys::kEnter});  // the spell, then the sword
+    cast_spell(1);
+    EXPECT_EQ(player.inv[2].enchant_count, c.after) << "level " << c.level;
+    if (c.after > c.before) EXPECT_EQ(player.inv[2].enchantments[c.before], spells[141].value);
+  }
+}
+
 }  // namespace
