@@ -181,4 +181,52 @@ TEST_F(CommandTest, TooFullToEat) {
   EXPECT_EQ(term.keys_read(), 0);  // no inventory screen opened
 }
 
+TEST_F(CommandTest, EatingSpendsACharge) {
+  struct Case {
+    int type, charges;
+    int charges_after, type_after;
+    bool nourishes;
+  };
+  const Case cases[] = {
+      {kFood, 3, 2, kFood, true},   // one ration of three
+      {kFood, 1, 0, 0, true},       // the last one is used up
+      {kFood, -1, -1, kFood, true}, // never runs out
+      {kPotion, 3, 3, kPotion, false},  // only food is eaten
+  };
+  for (const Case& c : cases) {
+    Item& food = player.inv[3];
+    food = {};
+    food.type = c.type;
+    food.charges = c.charges;
+    food.nourish = -20;  // exactly 20 points
+    player.health = 60;
+    term.push_text("c\r");
+    eat_food();
+    EXPECT_EQ(food.charges, c.charges_after) << c.type << " " << c.charges;
+    EXPECT_EQ(food.type, c.type_after) << c.type << " " << c.charges;
+    EXPECT_EQ(player.health, c.nourishes ? 80 : 60) << c.type << " " << c.charges;
+    EXPECT_EQ(inv_item, 3);
+  }
+  player.health = 100;  // not yet too full: the inventory opens
+  term.push_key(27);
+  eat_food();
+  EXPECT_EQ(term.keys_left(), 0u);
+}
+
+TEST_F(CommandTest, UsingAnItemSpendsAChargeOfAnyType) {
+  Item& potion = player.inv[4];
+  potion.type = kPotion;
+  potion.charges = 2;
+  potion.heal = -3;
+  player.hp = 4;
+  term.push_text("d\r");
+  use_item();
+  EXPECT_EQ(potion.charges, 1);
+  EXPECT_EQ(player.hp, 7);
+  term.push_key(27);  // leaving the screen without a choice uses nothing
+  use_item();
+  EXPECT_EQ(potion.charges, 1);
+  EXPECT_EQ(player.hp, 7);
+}
+
 }  // namespace
