@@ -121,7 +121,9 @@ int next_quest_link() {
 void show_quest_compass() {
   const int k = next_quest_link();
   if (k < 0) {
-    putimage(300, 453, select_sprite(kNoDirection));
+    // The arrow's place is cleared; a blank drawn anywhere else would fall
+    // on a cell of the map window.
+    putimage(400, 675, select_sprite(kNoDirection));
     return;
   }
   compass_reading = compass(k);

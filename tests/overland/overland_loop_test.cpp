@@ -2,6 +2,9 @@
 // state and the swap file out.
 #include "overland/overland_loop.h"
 
+#include <cstring>
+
+#include "dungeon/compass.h"
 #include "frame/key_decoding.h"
 #include "overland/beacons.h"
 #include "overland/encounters.h"
@@ -185,6 +188,42 @@ TEST_F(LoopTest, WithoutTheTimeTravelItemBeaconKeysDoNothing) {
   EXPECT_EQ(player.beacon_map[1], 0);
   EXPECT_EQ(player.land_map, 9);
   EXPECT_EQ(player.hour, 4);  // four turns all the same
+}
+
+// The open link with the smallest quest order above 0, or -1.
+int next_quest() {
+  int best = -1;
+  for (int i = 0; i < links_records && links[i].region != 99; ++i)
+    if (player.quest[i] != 'Y' && links[i].quest_order > 0 &&
+        (best < 0 || links[i].quest_order < links[best].quest_order))
+      best = i;
+  return best;
+}
+
+TEST_F(LoopTest, TheQuestCompassPointsToTheNextQuestUntilAllAreDone) {
+  grant_intrinsic(31);
+  std::memset(player.quest, 'N', sizeof player.quest);
+  const int k = next_quest();
+  ASSERT_GE(k, 0);
+  const char* arrow = select_sprite(compass(k));
+  play("");
+  EXPECT_EQ(term.char_at(14, 23), arrow[0]);  // at the bottom of the side
+  EXPECT_EQ(term.char_at(15, 23), arrow[2]);
+
+  std::memset(player.quest, 'Y', sizeof player.quest);
+  static SeenGrid explored;
+  std::memset(explored, 1, sizeof explored);
+  ASSERT_TRUE(write_swap_slot(9, explored));
+  play("");
+  EXPECT_EQ(term.char_at(14, 23), ' ');  // no arrow: nothing is left to find
+  EXPECT_EQ(term.char_at(15, 23), ' ');
+  for (int column = 0; column < 55; ++column)  // and the window keeps its cells
+    for (int row = 0; row < 23; ++row) {
+      const int x = player.view_x + column + 1, y = player.view_y + row + 1;
+      if (player.seen[x][y] == 0 || (x == player.pos_x && y == player.pos_y)) continue;
+      EXPECT_EQ(term.char_at(column, row), select_sprite(sprite_of_code(player.map[x][y]))[0])
+          << x << "," << y;
+    }
 }
 
 }  // namespace
