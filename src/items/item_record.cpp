@@ -1,5 +1,6 @@
 #include "items/item_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,6 +137,8 @@ char* base_name(char* buffer, const Item& item) {
   if (!is_identified(item)) name = name.substr(0, name.find(' '));
   for (char& c : name)
     if (c == '_') c = ' ';
+  // A damaged record may fill its whole name field; the buffer holds 35 and the NUL.
+  name.resize(std::min(name.size(), sizeof item.name - 1));
   std::strcpy(buffer, name.c_str());
   return buffer;
 }

@@ -113,6 +113,21 @@ TEST(ItemName, BaseNameIsThePlainName) {
   EXPECT_STREQ(base_name(buffer, Item{}), " ");
 }
 
+// A record whose name fills all 36 bytes (a damaged save) still fits a
+// 36-byte buffer: the plain name keeps its first 35 characters.
+TEST(ItemName, BaseNameOfANameWithoutItsEndFitsTheBuffer) {
+  Item item = make_item("", kArmour, -1);
+  std::memset(item.name, 'A', sizeof item.name);
+  struct {
+    char name[36];
+    char guard[4];
+  } out;
+  std::memset(out.guard, 'G', sizeof out.guard);
+  base_name(out.name, item);
+  EXPECT_EQ(out.guard[0], 'G');
+  EXPECT_EQ(std::string(out.name), std::string(35, 'A'));
+}
+
 TEST(ItemValue, ChargesPlusSocketsAndEnchantments) {
   struct Case {
     double cost, per_unit;
