@@ -146,6 +146,7 @@ void store_land_position() {
 
 void start_land() {
   player.dlevel = 0;
+  player.land_map = std::clamp(player.land_map, 1, 12);  // a damaged save's region
   copyMap(player.land_map);
   read_region_seen();
   // A position from a damaged save still lands on the region.
