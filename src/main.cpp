@@ -35,7 +35,12 @@ std::unique_ptr<Terminal> scripted_terminal(const Options& options) {
   }
   auto terminal = std::make_unique<HeadlessTerminal>();
   terminal->push_keys(script.keys);
-  terminal->set_exhaustion_handler(dump_screen_and_exit(options.screen_file));
+  // The run ends when the keys do, so its swap file goes with it.
+  terminal->set_exhaustion_handler(
+      [leave = dump_screen_and_exit(options.screen_file)](HeadlessTerminal& t) {
+        remove_swap_file();
+        leave(t);
+      });
   return terminal;
 }
 

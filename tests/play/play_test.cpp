@@ -94,6 +94,8 @@ TEST_P(PlayScenario, ScreenMatches) {
     ASSERT_LE(row, 25);
     EXPECT_EQ(screen[row - 1], text) << file.filename() << " row " << row;
   }
+  // A run that ends with its keys leaves no game behind in the folder.
+  EXPECT_FALSE(fs::exists(work / "temp01.$$$")) << file.filename();
   fs::remove_all(work);
 }
 
