@@ -27,31 +27,20 @@ int code_under_player() {
   return player.map[x][y];
 }
 
-int template_count() { return std::min(kRandomTemplates, monsters_records - 1); }
-
 bool fits(const Creature& c, const EncounterWindow& w) {
   return c.level >= w.lo && c.level <= w.hi && (c.attack_kind & 0xff) <= 9;
 }
 
-// After the bounded draws, the fitting templates in turn; -1 when the table
-// holds none for this window.
-int scan_templates(const EncounterWindow& w) {
-  int count = 0;
-  for (int t = 0; t < template_count(); ++t) count += fits(monsters[t], w) ? 1 : 0;
-  if (count == 0) return -1;
-  int n = u_random(count);
-  for (int t = 0; t < template_count(); ++t)
-    if (fits(monsters[t], w) && n-- == 0) return t;
+// After the bounded draws, one of the fitting templates at random; -1 when
+// the table holds none for this window.
+int scan_templates(const EncounterWindow& w, const Creature* table, int count) {
+  int fitting = 0;
+  for (int t = 0; t < count; ++t) fitting += fits(table[t], w) ? 1 : 0;
+  if (fitting == 0) return -1;
+  int n = u_random(fitting);
+  for (int t = 0; t < count; ++t)
+    if (fits(table[t], w) && n-- == 0) return t;
   return -1;
-}
-
-int draw_template(const EncounterWindow& w) {
-  if (template_count() <= 0) return -1;
-  for (int i = 0; i < kTemplateDraws; ++i) {
-    const int t = u_random(kRandomTemplates);
-    if (t < template_count() && fits(monsters[t], w)) return t;
-  }
-  return scan_templates(w);
 }
 
 void fill_member(Creature& member, const Creature& tmpl, int under) {
@@ -62,6 +51,16 @@ void fill_member(Creature& member, const Creature& tmpl, int under) {
 }
 
 }  // namespace
+
+int pick_encounter_template(const EncounterWindow& w, const Creature* table, int count) {
+  count = std::min(count, kRandomTemplates);
+  if (count <= 0) return -1;
+  for (int i = 0; i < kTemplateDraws; ++i) {
+    const int t = u_random(kRandomTemplates);
+    if (t < count && fits(table[t], w)) return t;
+  }
+  return scan_templates(w, table, count);
+}
 
 int encounter_chance(int code) {
   for (const Chance& c : kChances)
@@ -83,7 +82,8 @@ void stock_encounter() {
   for (int i = 1; i <= kGroupMembers; ++i) player.map_mon[i][1].hp = 0;
   const int under = code_under_player();
   for (int i = 1; i <= w.size; ++i) {
-    const int t = draw_template(w);
+    // The last record of the table is its end marker.
+    const int t = pick_encounter_template(w, monsters, monsters_records - 1);
     if (t < 0) return;  // nothing in the table fits: the group stays as it is
     fill_member(player.map_mon[i][1], monsters[t], under);
   }

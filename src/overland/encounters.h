@@ -3,6 +3,8 @@
 // group 1 of the map's creature table.
 #pragma once
 
+#include "data/records.h"
+
 // Chance in 200 of an encounter on a cell of `code`.
 int encounter_chance(int code);
 
@@ -12,6 +14,11 @@ struct EncounterWindow {
   int size;    // members
 };
 EncounterWindow encounter_window(int level);
+
+// A template of table[0..count) (at most the 162 drawn at random) of the
+// window's levels and hostile, drawn at random; after a bounded number of
+// draws the fitting templates are searched instead. -1 when none fits.
+int pick_encounter_template(const EncounterWindow& w, const Creature* table, int count);
 
 // Rolls for an encounter on the character's cell; on a hit stocks group 1.
 // True when a group was met.

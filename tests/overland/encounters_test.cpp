@@ -92,4 +92,20 @@ TEST_F(EncounterTest, NoEncounterInMountainsWaterCitiesEntrancesOrVillages) {
   }
 }
 
+TEST_F(EncounterTest, ATableWithoutAFittingTemplateEndsTheSearch) {
+  Creature table[3] = {};
+  table[0].level = 1;
+  table[0].attack_kind = 10;  // peaceful
+  table[1].level = 5;
+  table[2].level = 5;
+  table[2].attack_kind = 20;  // one to talk to
+  struct Case {
+    int lo, hi, expected;
+  };
+  const Case cases[] = {{1, 1, -1}, {2, 4, -1}, {5, 5, 1}, {1, 30, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(pick_encounter_template({c.lo, c.hi, 1}, table, 3), c.expected) << c.lo;
+  EXPECT_EQ(pick_encounter_template({1, 30, 1}, table, 0), -1);
+}
+
 }  // namespace
