@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "data/save_file.h"
 #include "dungeon/compass.h"
 #include "frame/key_decoding.h"
 #include "overland/beacons.h"
@@ -188,6 +189,23 @@ TEST_F(LoopTest, WithoutTheTimeTravelItemBeaconKeysDoNothing) {
   EXPECT_EQ(player.beacon_map[1], 0);
   EXPECT_EQ(player.land_map, 9);
   EXPECT_EQ(player.hour, 4);  // four turns all the same
+}
+
+TEST_F(LoopTest, SavingKeepsTheExploredCellsAndThePositionItResumesFrom) {
+  play("");  // a first run ends where it starts
+  term.push_text("66Sroad\r6");
+  play("");
+  // The save was written after two steps east, before the third.
+  std::string saved = contents("road.sav");
+  ASSERT_EQ(saved.size(), kSaveFileSize);
+  Player from_file;
+  std::memcpy(&from_file, saved.data() + kSaveHeaderSize, sizeof from_file);
+  EXPECT_EQ(from_file.place_x, 75);
+  EXPECT_EQ(from_file.place_y, 16);
+  const std::size_t region9 = kSaveSlotsOffset + 8 * kSwapSlotSize;  // slot 9 of 1..17
+  EXPECT_EQ(saved[region9 + 76 * kMapSize + 16], 1);  // explored by the second step
+  EXPECT_EQ(saved[region9 + 77 * kMapSize + 16], 0);  // only after the third
+  EXPECT_EQ(player.place_x, 76);
 }
 
 // The open link with the smallest quest order above 0, or -1.
