@@ -321,6 +321,9 @@ void monsters_phase() {
 
 void turn_upkeep(char& haste, bool discovered) {
   if (!discovered) discover();
+  // Exploring draws the character's own cell too when it is new; the marker
+  // goes back on top.
+  show_player();
   if (player.align <= 0 && !class_has(kAssassinFlag)) make_assassin();
   grow_in_levels();
   if (has_intrinsic(kDetectTraps)) sense_traps();

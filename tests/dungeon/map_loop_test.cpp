@@ -14,6 +14,8 @@ namespace {
 
 using MapLoop = MapLoopTest;
 
+constexpr int kOnFootPicture = 35;  // the character walking
+
 TEST_F(MapLoop, ACharacterOnFootStepsOnlyWhereTheWayIsOpen) {
   struct Case {
     int code;
@@ -121,6 +123,16 @@ TEST_F(MapLoop, AKeyThatMeansNothingStillCostsATurn) {
   play_turn(visit);
   EXPECT_EQ(player.minute, minute + 1);
   EXPECT_EQ(exitf, 0);
+}
+
+TEST_F(MapLoop, TheCharacterStaysInSightWhenHisOwnCellIsFirstExplored) {
+  fill_map(kFloorCell, 0);  // a dark level, nothing explored yet
+  player.effect[kLight] = 100;
+  MapVisit visit;
+  term.push_key(' ');
+  play_turn(visit);
+  EXPECT_EQ(player.seen[50][50], 1);
+  EXPECT_EQ(cell(50, 50), picture(kOnFootPicture));
 }
 
 TEST_F(MapLoop, ASleeperReadsNoKeysUntilHeWakes) {
