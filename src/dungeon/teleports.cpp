@@ -1,0 +1,69 @@
+#include "dungeon/teleports.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "data/state.h"
+#include "dungeon/cell_codes.h"
+#include "dungeon/floor_cells.h"
+#include "dungeon/map_display.h"
+#include "frame/random.h"
+
+namespace {
+
+constexpr int kLastViewX = 101 - kWindowWidth;   // the window ends at column 100
+constexpr int kLastViewY = 101 - kWindowHeight;  // and at row 100
+constexpr int kBlinkReach = 11;
+
+bool is_floor(int code) { return code == kFloorCell; }
+
+bool blink_lands(int x, int y) {
+  return x >= 2 && x <= 98 && y >= 2 && y <= 98 && player.map[x][y] == kFloorCell;
+}
+
+// After the draws run out, one of the cells a blink may reach, picked from a
+// scan of them; none on a map without floor near the character.
+std::optional<Cell> scan_blink_cells() {
+  const int x0 = player.pos_x - kBlinkReach, x1 = player.pos_x + kBlinkReach;
+  const int y0 = player.pos_y - kBlinkReach, y1 = player.pos_y + kBlinkReach;
+  int count = 0;
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) count += blink_lands(x, y) ? 1 : 0;
+  if (count == 0) return std::nullopt;
+  int n = u_random(count);
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y)
+      if (blink_lands(x, y) && n-- == 0) return Cell{x, y};
+  return std::nullopt;
+}
+
+std::optional<Cell> draw_blink_cell() {
+  for (int i = 0; i < kCellDraws; ++i) {
+    const int x = player.pos_x + u_random(12) - u_random(12);
+    const int y = player.pos_y + u_random(12) - u_random(12);
+    if (blink_lands(x, y)) return Cell{x, y};
+  }
+  return scan_blink_cells();
+}
+
+}  // namespace
+
+void teleport() {
+  const std::optional<Cell> cell = draw_cell(player.map, 1, 100, is_floor);
+  if (!cell) return;
+  player.pos_x = cell->x;
+  player.pos_y = cell->y;
+  player.view_x = std::clamp(cell->x - 27, 1, kLastViewX);
+  player.view_y = std::clamp(cell->y - 11, 1, kLastViewY);
+}
+
+void do_blink() {
+  const std::optional<Cell> cell = draw_blink_cell();
+  if (!cell) return;
+  player.pos_x = cell->x;
+  player.pos_y = cell->y;
+  // The window keeps to the map, so the character lands well inside it.
+  player.view_x = std::clamp(cell->x - 8, 1, kLastViewX);
+  player.view_y = std::clamp(cell->y - 8, 1, kLastViewY);
+  show_screen();
+}
