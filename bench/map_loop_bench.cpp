@@ -69,6 +69,8 @@ int awake_groups() {
 
 void BM_MapTurn(benchmark::State& state) {
   HeadlessTerminal terminal;
+  // A trophy won on the way is announced and waits for Enter.
+  terminal.set_exhaustion_handler([](HeadlessTerminal& t) { t.push_key(13); });
   set_terminal(&terminal);
   stocked_level();
   const int groups = awake_groups();

@@ -2,7 +2,9 @@
 
 #include "data/globals.h"
 #include "data/state.h"
+#include "dungeon/altars.h"
 #include "dungeon/cell_codes.h"
+#include "dungeon/doors_and_traps.h"
 #include "dungeon/exploring.h"
 #include "dungeon/floor_cells.h"
 #include "dungeon/help_screens.h"
@@ -175,18 +177,22 @@ bool do_command(int key) {
     case '>': down_level(); break;
     case 'a': attack_command(); break;
     case 'b': business_command(); break;
+    case 'c': close_door(); break;
     case 'f': fire_command(); break;
     case 'g': get_command(); break;
     case 'i': inventory_screen(); break;
     case 'j': join(); break;
     case 'l': light_command(); break;
     case 'm': cast_spell(0); break;
+    case 'o': open_door(); break;
     case 's': search(); break;
     case 't': talk_command(); break;
     case 'u': use_command(); break;
     case 'v': view(7); break;
     case 'w': word_of_power(); break;
+    case 'A': activate(player.pos_x, player.pos_y); break;
     case 'H': show_icons(); break;
+    case 'J': lock_door(); break;
     case 'P': pack_here(); break;
     case 'Q': exitf = 1; break;
     case 'R': character_sheet(); break;

@@ -11,11 +11,14 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/cell_codes.h"
+#include "dungeon/doors_and_traps.h"
 #include "dungeon/exploring.h"
+#include "dungeon/line_of_sight.h"
 #include "dungeon/map_commands.h"
 #include "dungeon/map_display.h"
 #include "dungeon/map_entry.h"
 #include "dungeon/monster_blow.h"
+#include "dungeon/monster_movement.h"
 #include "dungeon/side_panel.h"
 #include "dungeon/stocking.h"
 #include "frame/console.h"
@@ -94,8 +97,22 @@ void halve_hit_points(const char* text) {
   show_side();
 }
 
+// Hidden traps do not fire under a levitating character.
 void cell_underfoot() {
+  const bool levitating = has_intrinsic(kLevitationIntrinsic);
   switch (player.map[player.pos_x][player.pos_y]) {
+    case kFirstTrapCell:
+      if (player.effect[kSleep] <= 0 && !levitating) sleep_trap();
+      break;
+    case kFirstTrapCell + 1:
+      if (!levitating) poison_trap();
+      break;
+    case kFirstTrapCell + 2:
+      if (!levitating) dart_trap();
+      break;
+    case kFirstTrapCell + 3:
+      if (!levitating) teleport_trap();
+      break;
     case kForceFieldCell:
       if (!has_intrinsic(kFieldWard)) halve_hit_points("ZZZZAAAAPPPP!!!!!");
       break;
@@ -107,10 +124,12 @@ void cell_underfoot() {
 
 // A group that sees the character wakes to him, shoots when it can and
 // moves.
+// Bolts of the aware shooters come with the fights of the combat code.
 void group_turn(int x, int y, Creature& leader) {
-  (void)x;
-  (void)y;
-  (void)leader;
+  if (leader.speed < 0 && los(player.pos_x, player.pos_y, x, y, 'Y') != 0)
+    leader.speed = -leader.speed;
+  if (leader.missile != 0 && leader.attack_kind <= 9 && leader.speed < 0) return;
+  if (leader.speed >= 0) move_enemy(x, y);
 }
 
 void groups_act() {

@@ -135,6 +135,24 @@ TEST_F(MapLoop, TheCharacterStaysInSightWhenHisOwnCellIsFirstExplored) {
   EXPECT_EQ(cell(50, 50), picture(kOnFootPicture));
 }
 
+TEST_F(MapLoop, DoorsAreOpenedJammedAndClosedByTheirKeys) {
+  player.map[51][50] = kClosedDoorCell;
+  term.push_text("6");
+  do_command('J');
+  EXPECT_EQ(player.map[51][50], 33);
+  do_command('6');
+  EXPECT_EQ(player.pos_x, 50);  // a jammed door keeps him out
+  term.push_text("6");
+  do_command('o');
+  EXPECT_EQ(player.map[51][50], kOpenDoorCell);
+  do_command('6');
+  EXPECT_EQ(player.pos_x, 51);
+  do_command('4');
+  term.push_text("6");
+  do_command('c');
+  EXPECT_EQ(player.map[51][50], kClosedDoorCell);
+}
+
 TEST_F(MapLoop, ASleeperReadsNoKeysUntilHeWakes) {
   MapVisit visit;
   player.effect[kSleep] = 3;

@@ -59,6 +59,50 @@ TEST_F(Upkeep, TheFieldWardIntrinsicWalksThroughForceFieldsOnly) {
   EXPECT_EQ(player.hp, 20);
 }
 
+TEST_F(Upkeep, HiddenTrapsFireUnderfootButNotUnderALevitatingCharacter) {
+  player.difficulty = 3;
+  player.map[50][50] = kFirstTrapCell + 2;  // darts
+  player.hp_regen = 100;
+  int hurt = 0;
+  for (int i = 0; i < 10; ++i) {
+    player.hp = 40;
+    turn();
+    hurt += player.hp < 40;
+  }
+  EXPECT_GT(hurt, 5);  // it stays and fires again every turn
+
+  player.map[50][50] = kFirstTrapCell;  // sleep
+  turn();
+  EXPECT_GT(player.effect[kSleep], 0);
+
+  player.effect[kSleep] = 0;
+  player.effect[kLevitation] = 50;
+  for (int code = kFirstTrapCell; code < kFirstTrapCell + 4; ++code) {
+    player.map[50][50] = code;
+    player.hp = 40;
+    turn();
+    EXPECT_EQ(player.effect[kSleep], 0);
+    EXPECT_EQ(player.effect[kPoison], 0);
+    EXPECT_EQ(player.hp, 40);
+    EXPECT_EQ(player.pos_x, 50);
+  }
+}
+
+TEST_F(Upkeep, AGroupWakesToTheCharacterOnlyWhenItSeesHim) {
+  Creature& seen = put_group(1, 60, 50, 0);
+  seen.speed = -1;
+  Creature& hidden = put_group(2, 50, 60, 0);
+  hidden.speed = -1;
+  for (int y = 52; y <= 58; ++y) player.map[50][y] = kWallCell;
+  player.map[49][55] = player.map[51][55] = kWallCell;
+  turn();
+  EXPECT_EQ(seen.speed, 1);
+  EXPECT_EQ(player.map[59][50], -1);  // and it came a step closer
+  EXPECT_EQ(hidden.speed, -1);
+  EXPECT_EQ(player.map[50][60], -2);
+  EXPECT_LT(seen.attack_kind, 100);  // the phase takes its mark off again
+}
+
 TEST_F(Upkeep, AHalvingToNothingIsDeathAtTheEndOfTheTurn) {
   player.hp = 1;
   player.map[50][50] = kFireWallCell;
@@ -117,7 +161,7 @@ TEST_F(Upkeep, AClearedLevelCountsInEveryPhaseButATownNever) {
 TEST_F(Upkeep, OnlyHostileNeighboursStrikeAndEachOnce) {
   put_group(1, 51, 51, 0);   // diagonal neighbour
   put_group(2, 49, 50, 10);  // peaceful
-  put_group(3, 52, 50, 0);   // two cells away
+  put_group(3, 52, 50, 0).sleep = 5;  // two cells away, asleep where it stands
   turn();
   int blows = 0;
   for (const auto& line : messages) {
