@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -173,6 +174,17 @@ bool file_exists(const std::string& path) {
 
 constexpr int kMaxNameNumber = 999;
 
+// A run that ends by a hang-up never reaches the end of the game, where its
+// time is added; the save made for it counts that time instead. Nothing is
+// counted before the run's clock was read, nor for a clock that went back.
+void count_this_run() {
+  if (start_time <= 0) return;
+  const long long elapsed = static_cast<long long>(std::time(nullptr)) - start_time;
+  if (elapsed <= 0) return;
+  player.time_played = static_cast<int>(std::min<long long>(INT_MAX, player.time_played + elapsed));
+  start_time += static_cast<int>(elapsed);
+}
+
 }  // namespace
 
 bool save() {
@@ -206,6 +218,7 @@ void save_on_termination(int /*signal*/) {
   if (!termination_save_armed) return;
   termination_save_armed = false;
   store_current_map_flags();
+  count_this_run();
   const std::string name = free_save_name(player.name);
   if (name.empty()) {
     std::fprintf(stderr, "lumivar: the game could not be saved: every save name for it is taken.\n");

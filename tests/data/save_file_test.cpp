@@ -7,10 +7,12 @@
 
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/globals.h"
 #include "data/state.h"
 #include "frame/command_line.h"
 #include "frame/console.h"
@@ -317,6 +319,19 @@ TEST_F(SaveFileTest, HangUpSavesUnderAFreeNameMadeFromTheCharacter) {
   ASSERT_TRUE(read_swap_slot(3, region));
   EXPECT_EQ(region[10][20], 1) << "the region's explored cells went to its slot";
   EXPECT_EQ(region[40][61], 1);
+}
+
+TEST_F(SaveFileTest, AHangUpSaveCountsThisRunsTimeOnce) {
+  const int saved_start = start_time;
+  start_time = static_cast<int>(std::time(nullptr)) - 90;  // the run began a minute and a half ago
+  arm_termination_save();
+  save_on_termination(1);
+  start_time = saved_start;
+  ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
+  forget_game();
+  ASSERT_TRUE(load_save_file("Ayla_Moon").ok);
+  EXPECT_GE(player.time_played, 3600 + 90);
+  EXPECT_LE(player.time_played, 3600 + 95);
 }
 
 TEST(FreeSaveNames, MadeFromTheCharactersName) {
