@@ -7,6 +7,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "data/records.h"
+#include "data/save_file.h"
 #include "data/state.h"
 #include "data/swap_file.h"
 #include "data/tables.h"
@@ -349,5 +350,7 @@ void make_char() {
   create_character();
   if (player.class_id == 0) return;
   if ((my_class().flags & kFirstSpell) != 0) new_spell();
+  // The character is whole from here: a hang-up on the sheet saves him.
+  arm_termination_save();
   disp_char();
 }

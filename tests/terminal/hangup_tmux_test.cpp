@@ -95,4 +95,32 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   EXPECT_EQ(player.gold, 777);
 }
 
+TEST_F(HangUpTest, ANewCharacterIsSavedFromHisFirstSheet) {
+  run(tmux("new-session -d -s game -x 80 -y 25 \"cd '" + folder_ + "' && exec '" + LUMIVAR_BINARY +
+           "' 2> err.txt\""));
+  ASSERT_TRUE(wait_for_text("Press"));  // the title
+  for (const char* next : {"Legends:", "lumivars"}) {
+    run(tmux("send-keys -t game Enter"));
+    ASSERT_TRUE(wait_for_text(next)) << screen();
+  }
+  run(tmux("send-keys -t game Enter"));  // past the introduction
+  ASSERT_TRUE(wait_for_text("Name   :")) << screen();
+  // Tam, male, a Human Fighter with every point in strength.
+  std::string points;
+  for (int i = 0; i < 18; ++i) points += " 4";
+  run(tmux("send-keys -t game Tam Enter m 1 1" + points + " Enter"));
+  ASSERT_TRUE(wait_for_text("<T>rophies")) << screen();
+
+  run(tmux("kill-server"));
+  ASSERT_TRUE(wait_for([] { return !std::filesystem::exists(kSwapFileName); })) << "the game did not end";
+  ASSERT_TRUE(std::filesystem::exists("Tam.sav")) << contents("err.txt");
+  EXPECT_EQ(std::filesystem::file_size("Tam.sav"), kSaveFileSize);
+  reset_state();
+  ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
+  ASSERT_TRUE(load_save_file("Tam").ok);
+  EXPECT_STREQ(player.name, "Tam");
+  EXPECT_EQ(player.class_id, 1);
+  EXPECT_EQ(player.attr[1], 28 + 1);  // the Human's strength on top of 10 + 18
+}
+
 }  // namespace
