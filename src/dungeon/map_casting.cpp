@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "dungeon/map_commands.h"
 #include "dungeon/side_panel.h"
+#include "dungeon/teleports.h"
 #include "frame/prompts.h"
 #include "frame/random.h"
 #include "magic/item_use.h"
@@ -14,11 +15,18 @@
 namespace {
 
 // Spell kinds whose working the game has so far: nothing beyond the healing
-// and food (0, 5), the protection (2) and the enchanting (15). The others
-// strike, blink, sleep, frighten, blind, drain or run a numbered effect,
-// and come with the fights and the effects; such a spell is not cast yet,
-// so it costs no mana.
-bool castable_kind(int kind) { return kind == 0 || kind == 2 || kind == 5 || kind == 15; }
+// and food (0, 5), the blink with protection (1), the protection (2) and the
+// enchanting (15). The others strike, sleep, frighten, blind, drain or run a
+// numbered effect, and come with the fights and the effects; such a spell is
+// not cast yet, so it costs no mana.
+bool castable_kind(int kind) {
+  return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 15;
+}
+
+void protect(const Spell& s) {
+  player.effect[kProtectTurns] = 8 * player.level;
+  player.effect[kProtectAmount] = s.value;
+}
 
 void heal_and_feed(const Spell& s) {
   if (s.heal != 0) {
@@ -31,9 +39,12 @@ void heal_and_feed(const Spell& s) {
 
 void work_spell(const Spell& s) {
   switch (s.kind) {
+    case 1:
+      do_blink();
+      protect(s);
+      break;
     case 2:
-      player.effect[kProtectTurns] = 8 * player.level;
-      player.effect[kProtectAmount] = s.value;
+      protect(s);
       break;
     case 15:
       enchant(s.value, player.level < 13 ? 1 : player.level > 24 ? 3 : 2);

@@ -1,9 +1,11 @@
 #include "map_commands_fixture.h"
 
+#include <cstdlib>
+
+#include "data/table_counts.h"
 #include "data/tables.h"
 #include "dungeon/map_commands.h"
 #include "frame/key_decoding.h"
-#include "data/table_counts.h"
 #include "magic/spell_book.h"
 
 namespace {
@@ -33,6 +35,21 @@ TEST_F(MapCastingTest, AWardSetsProtectionForEightTurnsALevel) {
   EXPECT_EQ(player.mana, 50 - mana_cost(spells[61].cost));
   EXPECT_EQ(player.effect[kProtectTurns], 8 * 5);
   EXPECT_EQ(player.effect[kProtectAmount], 5);
+}
+
+TEST_F(MapCastingTest, ABlinkMovesTheCasterNearbyAndAlsoProtectsHim) {
+  ASSERT_EQ(spells[4].kind, 1);  // Blink
+  bind_f1(4);
+  player.mana = 50;
+  player.effect[kProtectAmount] = 9;
+  cast_f1();
+  EXPECT_EQ(player.mana, 50 - mana_cost(spells[4].cost));
+  EXPECT_TRUE(player.pos_x != 50 || player.pos_y != 50);
+  EXPECT_LE(std::abs(player.pos_x - 50), 11);
+  EXPECT_LE(std::abs(player.pos_y - 50), 11);
+  EXPECT_EQ(player.map[player.pos_x][player.pos_y], kFloorCell);
+  EXPECT_EQ(player.effect[kProtectTurns], 8 * 5);
+  EXPECT_EQ(player.effect[kProtectAmount], spells[4].value);
 }
 
 TEST_F(MapCastingTest, HealingRestoresAtLeastAThirdOfItsPowerAndNeverPastTheMost) {
