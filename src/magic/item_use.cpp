@@ -5,10 +5,12 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "combat/monster_death.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/map_display.h"
 #include "dungeon/side_panel.h"
+#include "dungeon/teleports.h"
 #include "frame/console.h"
 #include "frame/prompts.h"
 #include "frame/random.h"
@@ -61,6 +63,7 @@ void harm(int most) {
   char line[40];
   std::snprintf(line, sizeof line, "Took %d damage", d);
   msg(line, 12);
+  stats_take_damage(d);
   player.hp -= d;
 }
 
@@ -113,6 +116,7 @@ void perform_effect(Item& item) {
     case kPoisonEffect:
       player.effect[kPoison] += u_random(5 * player.difficulty + player.dlevel / 3);
       break;
+    case kTeleportation: teleport(); break;
     case kBless: protect(8 * item.effect_number, item.effect_number); break;
     case kHarm: harm(item.effect_number); break;
     case kSummonItem: summon_item(item.effect_number); break;

@@ -158,6 +158,23 @@ TEST_F(ItemUse, ProtectionBlessPoisonAndHarm) {
   EXPECT_GE(d, 0);
   EXPECT_LT(d, 15);
   EXPECT_EQ(message(kMessageLines - 1), "Took " + std::to_string(d) + " damage");
+  EXPECT_EQ(stats.damage_taken, d);
+  EXPECT_EQ(stats.hardest_taken, d);
+}
+
+TEST_F(ItemUse, TeleportationLandsOnAFloorCellWithTheWindowAroundIt) {
+  for (int x = 0; x <= 100; ++x)
+    for (int y = 0; y <= 100; ++y) player.map[x][y] = 21;
+  player.map[70][60] = 7;
+  player.pos_x = 5;
+  player.pos_y = 5;
+  Item scroll = make_item("Scroll", kScroll);
+  scroll.effect_class = kTeleportation;
+  perform_effect(scroll);
+  EXPECT_EQ(player.pos_x, 70);
+  EXPECT_EQ(player.pos_y, 60);
+  EXPECT_EQ(player.view_x, 43);
+  EXPECT_EQ(player.view_y, 49);
 }
 
 TEST_F(ItemUse, UseTrophyCountersByTypeAndLink) {
