@@ -20,17 +20,9 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kSoakKeys = 150000;  // the sanitizers run some ten times slower
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr long kSoakKeys = 150000;
-#else
+// A million keys take some ten seconds, and half a minute under the
+// sanitizers: no need to walk less there.
 constexpr long kSoakKeys = 1000000;
-#endif
-#else
-constexpr long kSoakKeys = 1000000;
-#endif
 constexpr int kTurnsPerVisit = 3000;
 
 // Keys as a player hits them: mostly steps, every command, and the keys
