@@ -116,12 +116,13 @@ bool terrain_passes(int code, bool aboard) {
     return has_intrinsic(kFlight);
   }
   if (code != kMountains && code != kWater) return true;
-  if (player.winged != 0 || has_intrinsic(kFlight)) return true;
+  if (player.winged != 0) return true;
+  // The folding boat is used, and practised, even by a character who could fly.
   if (code == kWater && has_intrinsic(kFoldingBoat)) {
     add_skill(kBoatingSkill, 1);
     return true;
   }
-  return false;
+  return has_intrinsic(kFlight);
 }
 
 void move_land(int dx, int dy) {

@@ -72,6 +72,16 @@ TEST_F(CommandTest, WaterTrainsBoatingByBoatAndAboard) {
   EXPECT_EQ(player.skill[12], 10000);
 }
 
+TEST_F(CommandTest, TheFoldingBoatIsPractisedEvenWithFlightButNotOnAFlyingMount) {
+  grant_intrinsic(33);
+  grant_intrinsic(34, kNeck2);
+  EXPECT_TRUE(terrain_passes(4, false));
+  EXPECT_EQ(player.skill[12], 5000);
+  player.winged = 1;
+  EXPECT_TRUE(terrain_passes(4, false));
+  EXPECT_EQ(player.skill[12], 5000);
+}
+
 TEST_F(CommandTest, TheShipIsBoardedLeftAtSeaAndBoardedAgain) {
   set_cell(1, 0, 4);
   set_cell(2, 0, 4);
