@@ -208,8 +208,10 @@ bool do_command(int key) {
 }
 
 void play_turn(MapVisit& visit) {
+  // Only a count of turns is sleep: a spoilt negative count, which would
+  // never run down, does not keep the player from his keys.
   int key = ' ';
-  if (player.effect[kSleep] == 0) key = inkey();
+  if (player.effect[kSleep] <= 0) key = inkey();
   key = confused_direction(key);
   const bool discovered = do_command(key);
   turn_upkeep(visit.haste, discovered);

@@ -162,6 +162,11 @@ TEST_F(MapLoop, ASleeperReadsNoKeysUntilHeWakes) {
   term.push_key('4');
   play_turn(visit);
   EXPECT_EQ(player.pos_x, 49);
+
+  player.effect[kSleep] = -5;  // a count gone wrong is no sleep
+  term.push_key('4');
+  play_turn(visit);
+  EXPECT_EQ(player.pos_x, 48);
 }
 
 TEST_F(MapLoop, ConfusionSendsTheCharacterSomewhereElse) {
