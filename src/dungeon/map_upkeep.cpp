@@ -122,9 +122,8 @@ void cell_underfoot() {
   }
 }
 
-// A group that sees the character wakes to him, shoots when it can and
-// moves.
-// Bolts of the aware shooters come with the fights of the combat code.
+// A group that sees the character wakes to him and moves; an unaware
+// shooter holds still. (The bolts of aware shooters are not flown yet.)
 void group_turn(int x, int y, Creature& leader) {
   if (leader.speed < 0 && los(player.pos_x, player.pos_y, x, y, 'Y') != 0)
     leader.speed = -leader.speed;
