@@ -53,8 +53,12 @@ TEST_F(TownStockTest, SixtyInhabitantsStandOnOpenGroundAndKeepItUnderThem) {
     EXPECT_LE(c.hp, largest_hp());
     EXPECT_GE(c.exp, c.hp * c.exp_per_hp - 1e-9);
     for (int m = 2; m <= kGroupMembers; ++m) EXPECT_EQ(player.map_mon[m][g].hp, 0);
-    if (c.sprite == 161) EXPECT_TRUE(listed(female_names, 28, c.name)) << c.name;
-    if (c.sprite == 162) EXPECT_TRUE(listed(male_names, 25, c.name)) << c.name;
+    if (c.sprite == 161) {
+      EXPECT_TRUE(listed(female_names, 28, c.name)) << c.name;
+    }
+    if (c.sprite == 162) {
+      EXPECT_TRUE(listed(male_names, 25, c.name)) << c.name;
+    }
   }
 }
 
