@@ -63,8 +63,10 @@ void enter_town() {
   copyMap(player.place_map);
   load_town_seen();
   place_at_town_entry();
-  stock_town();
+  // The merchants' and houses' cells are marked before the people come out,
+  // so that nobody stands on a cell whose code the marks replace.
   mark_town_services();
+  stock_town();
 }
 
 void draw_arrival() {

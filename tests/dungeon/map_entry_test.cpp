@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/swap_file.h"
@@ -70,6 +72,23 @@ TEST_F(MapEntry, ATownsMerchantsAndHousesAreMarkedAndOnlyItsOwn) {
   EXPECT_EQ(player.map[forsale[0].site[3]][forsale[0].site[4]], 247);
   EXPECT_EQ(player.map[30][60], 248);
   EXPECT_NE(player.map[31][60], 248);
+}
+
+TEST_F(MapEntry, NoInhabitantIsLostUnderAMarkedCell) {
+  const Place& radon = links[0];
+  // Houses owned on five cells of Radon's main street, where people walk.
+  for (int k = 0; k < 5; ++k) {
+    const int site[5] = {radon.region, radon.x, radon.y, 37, 20 + 2 * k};
+    std::copy(site, site + 5, player.house[k].site);
+  }
+  for (int visit = 0; visit < 200; ++visit) {
+    enter_town(0);
+    int cells[kGroups + 1] = {};
+    for (int x = 1; x <= 100; ++x)
+      for (int y = 1; y <= 100; ++y)
+        if (player.map[x][y] < 0) ++cells[-player.map[x][y]];
+    for (int g = 1; g <= kGroups; ++g) ASSERT_EQ(cells[g], 1) << "visit " << visit;
+  }
 }
 
 TEST_F(MapEntry, ATownWithoutItsPlaceRecordIsEnteredFromTheTop) {
