@@ -17,7 +17,6 @@
 #include "dungeon/stocking.h"
 #include "dungeon/view_window.h"
 #include "frame/console.h"
-#include "frame/key_decoding.h"
 #include "frame/prompts.h"
 #include "frame/random.h"
 #include "items/inventory.h"
