@@ -12,35 +12,26 @@
 #include "../data/game_folder.h"
 #include "data/save_file.h"
 #include "data/state.h"
+#include "tmux_session.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  pclose(pipe);
-  return out;
-}
+using tmux_test::run;
 
 class HangUpTest : public GameFolderTest {
  protected:
   void SetUp() override {
-    if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
     GameFolderTest::SetUp();
-    socket_ = "lumivar-hangup-" + std::to_string(::getpid());
+    started_ = true;
   }
   void TearDown() override {
-    if (socket_.empty()) return;
-    const std::string path = run(tmux("display -p '#{socket_path}'"));
-    run(tmux("kill-server"));
-    if (path.size() > 1) std::remove(path.substr(0, path.size() - 1).c_str());
+    if (!started_) return;
+    session_.kill();
     GameFolderTest::TearDown();
   }
-  std::string tmux(const std::string& args) const { return "tmux -L " + socket_ + " " + args + " 2>/dev/null"; }
-  std::string screen() const { return run(tmux("capture-pane -p -t game")); }
+  std::string screen() const { return session_.screen(); }
+  bool wait_for_text(const std::string& text) const { return session_.wait_for(text); }
 
   // Waits (at most five seconds) until `ready` holds.
   template <typename Ready>
@@ -51,11 +42,14 @@ class HangUpTest : public GameFolderTest {
     }
     return false;
   }
-  bool wait_for_text(const std::string& text) const {
-    return wait_for([&] { return screen().find(text) != std::string::npos; });
+
+  // The game in a terminal that can be hung up, its errors kept in err.txt.
+  void start_game(const std::string& args) {
+    session_.start("exec '" + std::string(LUMIVAR_BINARY) + "' " + args + " 2> err.txt", folder_);
   }
 
-  std::string socket_;
+  tmux_test::TmuxSession session_{"lumivar-hangup"};
+  bool started_ = false;
 };
 
 TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
@@ -73,16 +67,15 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   remove_swap_file();
   write("Ayla_Moon.sav", "someone else's game");
 
-  run(tmux("new-session -d -s game -x 80 -y 25 \"cd '" + folder_ + "' && exec '" + LUMIVAR_BINARY +
-           "' ab 2> err.txt\""));
+  start_game("ab");
   ASSERT_TRUE(wait_for_text("Press"));  // the title
-  run(tmux("send-keys -t game Enter"));
+  session_.send("Enter");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  run(tmux("send-keys -t game Enter"));  // past the legends
+  session_.send("Enter");  // past the legends
   ASSERT_TRUE(wait_for_text("Ayla Moon")) << screen();
   EXPECT_FALSE(std::filesystem::exists("ab.sav")) << "a loaded save is deleted";
 
-  run(tmux("kill-server"));
+  session_.kill();
   ASSERT_TRUE(wait_for([] { return !std::filesystem::exists(kSwapFileName); })) << "the game did not end";
   EXPECT_EQ(contents("Ayla_Moon.sav"), "someone else's game");
   ASSERT_TRUE(std::filesystem::exists("Ayla_Moon-2.sav")) << contents("err.txt");
@@ -96,22 +89,21 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
 }
 
 TEST_F(HangUpTest, ANewCharacterIsSavedFromHisFirstSheet) {
-  run(tmux("new-session -d -s game -x 80 -y 25 \"cd '" + folder_ + "' && exec '" + LUMIVAR_BINARY +
-           "' 2> err.txt\""));
+  start_game("");
   ASSERT_TRUE(wait_for_text("Press"));  // the title
   for (const char* next : {"Legends:", "lumivars"}) {
-    run(tmux("send-keys -t game Enter"));
+    session_.send("Enter");
     ASSERT_TRUE(wait_for_text(next)) << screen();
   }
-  run(tmux("send-keys -t game Enter"));  // past the introduction
+  session_.send("Enter");  // past the introduction
   ASSERT_TRUE(wait_for_text("Name   :")) << screen();
   // Tam, male, a Human Fighter with every point in strength.
   std::string points;
   for (int i = 0; i < 18; ++i) points += " 4";
-  run(tmux("send-keys -t game Tam Enter m 1 1" + points + " Enter"));
+  session_.send("Tam Enter m 1 1" + points + " Enter");
   ASSERT_TRUE(wait_for_text("<T>rophies")) << screen();
 
-  run(tmux("kill-server"));
+  session_.kill();
   ASSERT_TRUE(wait_for([] { return !std::filesystem::exists(kSwapFileName); })) << "the game did not end";
   ASSERT_TRUE(std::filesystem::exists("Tam.sav")) << contents("err.txt");
   EXPECT_EQ(std::filesystem::file_size("Tam.sav"), kSaveFileSize);

@@ -9,20 +9,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "tmux_session.h"
+
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) out += buffer;
-  pclose(pipe);
-  return out;
-}
+using tmux_test::run;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path);
@@ -31,12 +26,10 @@ std::string read_file(const std::string& path) {
   return text.str();
 }
 
-bool have_tmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
-
 class TmuxKeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
     dir_ = ::testing::TempDir() + "lumivar_tmux_" + std::to_string(getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str());
@@ -55,55 +48,27 @@ class TmuxKeyTest : public ::testing::Test {
            << "sleep 60\n";
     script.close();
     std::system(("chmod +x '" + dir_ + "/run.sh'").c_str());
+    next_server();
   }
 
   void TearDown() override {
-    if (!socket_.empty()) kill_server();
+    if (session_) session_->kill();
     if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
-  std::string tmux(const std::string& args) const {
-    return "tmux -L " + socket_ + "-" + std::to_string(server_) + " " + args + " 2>/dev/null";
-  }
+  std::string tmux(const std::string& args) const { return session_->tmux(args); }
 
   // A fresh tmux server for the next run, so nothing waits on one going down.
   void next_server() {
-    kill_server();
-    ++server_;
+    if (session_) session_->kill();
+    session_ = std::make_unique<tmux_test::TmuxSession>(socket_ + "-" + std::to_string(++server_));
   }
 
-  // tmux leaves its socket file behind; remove it with the server.
-  void kill_server() {
-    std::string path = run(tmux("display -p '#{socket_path}'"));
-    run(tmux("kill-server"));
-    while (!path.empty() && path.back() == '\n') path.pop_back();
-    if (!path.empty()) std::remove(path.c_str());
-  }
-
-  void start(int cols, int rows) {
-    run(tmux("-f /dev/null new-session -d -s game -x " + std::to_string(cols) + " -y " +
-             std::to_string(rows) + " '" + dir_ + "/run.sh'"));
-  }
-
-  std::string pane() const { return run(tmux("capture-pane -p -t game")); }
-  std::string pane_row(int row) const {
-    std::istringstream lines(pane());
-    std::string line;
-    for (int i = 0; i <= row && std::getline(lines, line); ++i) {
-    }
-    return line.substr(0, line.find_last_not_of(' ') + 1);
-  }
-
-  // Waits (up to a few seconds) until the pane shows `text`.
-  bool wait_for(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
-      if (pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
-  void send(const std::string& keys) { run(tmux("send-keys -t game " + keys)); }
+  void start(int cols, int rows) { session_->start(dir_ + "/run.sh", dir_, cols, rows); }
+  std::string pane() const { return session_->screen(); }
+  std::string pane_row(int row) const { return session_->row(row); }
+  bool wait_for(const std::string& text) const { return session_->wait_for(text); }
+  void send(const std::string& keys) { session_->send(keys); }
 
   // The game is gone and the terminal is as the shell left it.
   void expect_restored(const std::string& status) {
@@ -116,6 +81,7 @@ class TmuxKeyTest : public ::testing::Test {
   std::string dir_;
   std::string socket_;
   int server_ = 0;
+  std::unique_ptr<tmux_test::TmuxSession> session_;
 };
 
 TEST_F(TmuxKeyTest, KeysArriveAsGameCodesAndTheTerminalIsGivenBack) {
