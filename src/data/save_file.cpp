@@ -81,6 +81,23 @@ void terminate_texts(Player& p) {
   for (Creature& creature : p.party) terminate_creature(creature);
 }
 
+// No creature walks more than a few cells a turn; a speed far beyond that
+// would keep the monsters' phase stepping a group for hours.
+constexpr int kMaxCreatureSpeed = 100;
+
+bool wild_speed(const Creature& creature) {
+  return creature.speed < -kMaxCreatureSpeed || creature.speed > kMaxCreatureSpeed;
+}
+
+bool any_wild_speed(const Player& p) {
+  for (const auto& members : p.map_mon)
+    for (const Creature& creature : members)
+      if (wild_speed(creature)) return true;
+  for (const Creature& creature : p.party)
+    if (wild_speed(creature)) return true;
+  return false;
+}
+
 // The numbers that pick table rows, swap slots and map cells: a save whose
 // numbers are outside them is damaged, not a game to play on.
 const char* out_of_range(const Player& p) {
@@ -89,6 +106,7 @@ const char* out_of_range(const Player& p) {
   if (p.land_map < 0 || p.land_map > 12) return "its region";
   if (p.place_map != 0 && (p.place_map < 13 || p.place_map > 17)) return "its town";
   if (p.pos_x < 0 || p.pos_x >= kMapSize || p.pos_y < 0 || p.pos_y >= kMapSize) return "its position";
+  if (any_wild_speed(p)) return "a creature's speed";
   return nullptr;
 }
 

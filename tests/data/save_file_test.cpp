@@ -154,6 +154,10 @@ TEST_F(SaveFileTest, DamagedOrUnknownFilesAreRefusedAndKept) {
   flipped_class[kSaveHeaderSize + offsetof(Player, class_id)] ^= 0x40;
   std::string flipped_region = good;
   flipped_region[kSaveHeaderSize + offsetof(Player, land_map) + 3] ^= 0x80;
+  std::string fast_group = good;
+  const std::size_t speed_at = kSaveHeaderSize + offsetof(Player, map_mon) +
+                               sizeof(Creature) * (61 * 1 + 59) + offsetof(Creature, speed);
+  fast_group[speed_at + 3] ^= 0x02;  // 33 million steps a turn
   struct Case {
     const char* what;
     std::string bytes;
@@ -172,6 +176,7 @@ TEST_F(SaveFileTest, DamagedOrUnknownFilesAreRefusedAndKept) {
       {"bit flipped in the version", flipped_version, "Incorrect version in save file, aborting."},
       {"bit flipped in the class", flipped_class, "its class is out of range"},
       {"bit flipped in the region", flipped_region, "its region is out of range"},
+      {"bit flipped in a group's speed", fast_group, "a creature's speed is out of range"},
   };
   for (const Case& c : cases) {
     write("bad.sav", c.bytes);
