@@ -186,17 +186,15 @@ FileState read_score_file() {
   if (file.status == ReadStatus::kOk && file.bytes.empty()) return FileState::kNew;
   if (file.status == ReadStatus::kOk && decode(file.bytes)) return FileState::kRead;
   if (file.status == ReadStatus::kFailed) {
-    note(file.error + "; the scores of this game will not be kept.");
+    note(file.error + "; no scores are kept.");
     return FileState::kUnusable;
   }
   const std::string aside = keep_aside();
   if (aside.empty()) {
-    note(
-        "The score file lumivar.sco is damaged and could not be moved aside; "
-        "the scores of this game will not be kept.");
+    note("lumivar.sco is damaged and cannot be moved aside; no scores are kept.");
     return FileState::kUnusable;
   }
-  note("The score file was damaged: it is kept as " + aside + " and a new one is begun.");
+  note("Damaged score file kept as " + aside + "; a new one is begun.");
   return FileState::kKeptAside;
 }
 

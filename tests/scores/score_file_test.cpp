@@ -229,6 +229,7 @@ TEST_F(ScoreFile, ADamagedFileIsKeptAsideAndTheLegendsAreUsed) {
     const std::string aside = std::string(kScoreFileName) + ".damaged-" + std::to_string(kept);
     EXPECT_EQ(read_bytes(aside), *c.bytes) << c.what;
     EXPECT_NE(score_file_notice.find(aside), std::string::npos) << c.what << ": " << score_file_notice;
+    EXPECT_LE(score_file_notice.size(), 79u) << "the notice must fit its row: " << score_file_notice;
     EXPECT_STREQ(scores.legend_names[1], "Elan of Marduk") << c.what;
     EXPECT_EQ(num_final_scores, 0) << c.what;
     EXPECT_EQ(read_bytes(kScoreFileName).size(), 1944u) << c.what;
@@ -303,6 +304,7 @@ TEST_F(ScoreFile, AFileThatCannotBeReadIsNeverWrittenOver) {
   fs::create_directory(kScoreFileName);
   load_scores();
   EXPECT_FALSE(score_file_notice.empty());
+  EXPECT_LE(score_file_notice.size(), 79u) << score_file_notice;
   EXPECT_STREQ(scores.legend_names[1], "Elan of Marduk");
   set_player("Ashe", 1, 100);
   final_score('D');
