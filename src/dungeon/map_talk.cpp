@@ -29,9 +29,12 @@ bool ask_direction(const char* question, KeypadStep& step) {
   }
 }
 
-// The group whose code lies one step away, or 0.
+// The group whose code lies one step away, or 0; nobody stands beyond the
+// edge of the map.
 int group_at(KeypadStep step) {
-  const int g = -player.map[player.pos_x + step.dx][player.pos_y + step.dy];
+  const int x = player.pos_x + step.dx, y = player.pos_y + step.dy;
+  if (x < 0 || x >= kMapSize || y < 0 || y >= kMapSize) return 0;
+  const int g = -player.map[x][y];
   return g >= 1 && g <= kGroups ? g : 0;
 }
 

@@ -39,6 +39,18 @@ TEST_F(MapTalkTest, NobodyThereOrAHostileAnswer) {
   EXPECT_TRUE(said("Talk to who?"));
 }
 
+TEST_F(MapTalkTest, BeyondTheLastColumnAndRowThereIsNobody) {
+  player.pos_x = player.pos_y = 100;  // the far corner of the grid
+  for (const char key : {'3', '6', '2'}) {
+    term.push_key(key);
+    talk_command();
+    EXPECT_TRUE(said("No one there ! ! !")) << key;
+    term.push_key(key);
+    join();
+    EXPECT_TRUE(said("No one there ! ! !")) << key;
+  }
+}
+
 TEST_F(MapTalkTest, CallingInCostumeMarksThatCostumesBit) {
   player.inv[12].type = 2;
   player.inv[12].link = 382;  // the third costume of the set 380..385
