@@ -39,8 +39,14 @@ std::optional<Cell> scan_blink_cells() {
 
 std::optional<Cell> draw_blink_cell() {
   for (int i = 0; i < kCellDraws; ++i) {
-    const int x = player.pos_x + u_random(12) - u_random(12);
-    const int y = player.pos_y + u_random(12) - u_random(12);
+    // One draw after another, so that a seed lands every blink on the same
+    // cell whatever order the compiler would give the operands of a sum.
+    const int x_out = u_random(12);
+    const int x_back = u_random(12);
+    const int y_out = u_random(12);
+    const int y_back = u_random(12);
+    const int x = player.pos_x + x_out - x_back;
+    const int y = player.pos_y + y_out - y_back;
     if (blink_lands(x, y)) return Cell{x, y};
   }
   return scan_blink_cells();

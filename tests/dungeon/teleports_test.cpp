@@ -67,6 +67,19 @@ TEST_F(TeleportsTest, BlinkLandsOnNearbyFloorInsideTheBorder) {
   }
 }
 
+TEST_F(TeleportsTest, BlinkDrawsOutAndBackForXThenForY) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    fill_map(kFloorCell, 1);
+    player.pos_x = player.pos_y = 50;
+    set_random_seed(seed);
+    const int x_out = u_random(12), x_back = u_random(12);
+    const int y_out = u_random(12), y_back = u_random(12);
+    set_random_seed(seed);
+    do_blink();
+    expect_at(50 + x_out - x_back, 50 + y_out - y_back);
+  }
+}
+
 TEST_F(TeleportsTest, BlinkFindsALoneCellAtTheEndOfItsReach) {
   only_floor_at({{61, 39}});
   do_blink();
