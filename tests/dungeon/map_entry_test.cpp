@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "data/globals.h"
 #include "data/state.h"
@@ -120,6 +121,22 @@ TEST_F(MapEntry, AGameSavedDownBelowGoesOnOnTheSameLevel) {
   EXPECT_EQ(player.dlevel, 4);
   EXPECT_EQ(player.map[33][44], kAltarCell);
   EXPECT_EQ(player.pos_x, 50);
+}
+
+TEST_F(MapEntry, AGameSavedInATownGoesOnInThatTown) {
+  enter_town(1);
+  player.pos_x = 40;
+  player.pos_y = 30;
+  const auto saved = std::make_unique<Player>(player);
+  // A loaded game with a level number comes back through the dungeon's mode.
+  mod_exit = kModeDungeon;
+  enter_map();
+  EXPECT_EQ(player.dlevel, 1);
+  EXPECT_EQ(player.pos_x, 40);
+  EXPECT_EQ(player.pos_y, 30);
+  for (int x = 0; x <= 100; ++x)
+    for (int y = 0; y <= 100; ++y) ASSERT_EQ(player.map[x][y], saved->map[x][y]) << x << "," << y;
+  for (int g = 1; g <= kGroups; ++g) EXPECT_EQ(player.map_mon[1][g].hp, saved->map_mon[1][g].hp);
 }
 
 TEST_F(MapEntry, MountsComeFromTheLivingPartyOnly) {
