@@ -1,6 +1,7 @@
 // Quest for the Lumivar: one run of the game, from the command line to the
 // terminal given back.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lumivar: %s\n", error.c_str());
       return 1;
     }
+    // However the run ends (a fatal error, a hang-up on the title, a bad
+    // key script) its swap file goes: the explored flags in it are of no
+    // use without the run, and a save carries its own copy.
+    std::atexit(remove_swap_file);
   }
 
   reset_run_state();

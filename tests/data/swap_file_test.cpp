@@ -95,4 +95,22 @@ TEST_F(SwapFileTest, RemovedAtTheEndOfTheRunAndTheFolderIsFreeAgain) {
   EXPECT_EQ(run_game("--seed 1", "<Enter>"), 0) << contents("out.txt");
 }
 
+TEST_F(SwapFileTest, ARunThatEndsEarlyLeavesNoSwapFileBehind) {
+  write("cut.sav", std::string(1000, 'x'));
+  struct Case {
+    const char* what;
+    const char* args;
+    const char* keys;
+  } cases[] = {
+      {"a damaged save", "cut", "<Enter> <Enter>"},
+      {"a save that is not there", "gone", "<Enter> <Enter>"},
+      {"a key script that cannot be read", "--seed 1", "<Enter"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run_game(c.args, c.keys), 1) << c.what << ": " << contents("out.txt");
+    EXPECT_FALSE(std::filesystem::exists(kSwapFileName)) << c.what;
+  }
+  EXPECT_EQ(contents("cut.sav"), std::string(1000, 'x'));
+}
+
 }  // namespace

@@ -115,4 +115,14 @@ TEST_F(HangUpTest, ANewCharacterIsSavedFromHisFirstSheet) {
   EXPECT_EQ(player.attr[1], 28 + 1);  // the Human's strength on top of 10 + 18
 }
 
+TEST_F(HangUpTest, AHangUpBeforeAnyGameLeavesNoFileBehind) {
+  start_game("");
+  ASSERT_TRUE(wait_for_text("Press"));  // the title
+  ASSERT_TRUE(std::filesystem::exists(kSwapFileName)) << "the run holds the folder";
+  session_.kill();
+  EXPECT_TRUE(wait_for([] { return !std::filesystem::exists(kSwapFileName); })) << contents("err.txt");
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_NE(entry.path().extension(), ".sav") << entry.path() << ": there was no game to save";
+}
+
 }  // namespace
