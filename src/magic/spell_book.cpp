@@ -197,6 +197,16 @@ int read_cast(std::string& text) {
   }
 }
 
+// A function key puts its slot's text in place of what was typed: the row
+// shows that text, and typing goes on after it, never past the row's end.
+int show_replaced(int col, const std::string& text) {
+  std::string shown = text + "_";
+  shown.resize(kMaxTyped + 1, ' ');
+  gotoxy(col, 1);
+  txt_write(shown.c_str());
+  return col + static_cast<int>(text.size());
+}
+
 // get_spell_name with a hook for Tab, which new_spell uses to turn the pages
 // of its list.
 int read_spell_name(int col, int match, int max_level, int school,
@@ -226,6 +236,7 @@ int read_spell_name(int col, int match, int max_level, int school,
       }
     } else if (const int slot = function_key_slot(key)) {
       set_text(text, player.spell_key[slot]);
+      d = show_replaced(col, text);
       run_matcher = true;
     } else if (key > 126) {
       run_matcher = true;

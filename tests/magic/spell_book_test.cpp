@@ -285,6 +285,28 @@ TEST_F(SpellBookTest, AnUnchoosableNameKeepsAskingUntilAListedSpellIsPicked) {
   EXPECT_EQ(new_spell(), kBurningHands);
 }
 
+TEST_F(SpellBookTest, AFunctionKeyWhileLearningShowsItsTextAndTypingGoesOnAfterIt) {
+  be(kMageClass, 1);
+  const std::string longest(31, 'z');
+  std::strcpy(player.spell_key[3], "Bu");
+  // F2's slot is empty and wipes what was typed; F3's text picks the spell.
+  term.push_text("zzzz");
+  term.push_key(keys::kFunction[2]);
+  term.push_text(longest);
+  term.push_key(keys::kFunction[2]);
+  term.push_text(longest);
+  on_waits({[&](HeadlessTerminal& t) {
+              EXPECT_EQ(t.row_text(0), "Select which spell ? " + longest + "_" + std::string(27, ' '));
+              EXPECT_EQ(t.row_text(1).substr(0, 13), "Lvl Mana Name") << "the list below is untouched";
+              t.push_key(keys::kFunction[3]);
+            },
+            [](HeadlessTerminal& t) {
+              EXPECT_EQ(t.row_text(0).substr(0, 34), "Select which spell ? Burning Hands");
+              t.push_key(kEnter);
+            }});
+  EXPECT_EQ(new_spell(), kBurningHands);
+}
+
 TEST_F(SpellBookTest, TwoListedSpellsOfOneNameCanStillBeLearned) {
   // Typing cannot tell the two apart; the first is learned, then the other.
   term.push_key(kEnter);
