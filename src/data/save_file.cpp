@@ -178,10 +178,13 @@ bool termination_save_armed = false;
 // The region or town whose explored flags are in `seen` right now: they go
 // to its slot before a save that nobody prepared for.
 void store_current_map_flags() {
-  if (player.in_place == 'Y' && player.place_map >= 13 && player.place_map <= 17) {
+  // The overland is told by the dungeon level alone: `in_place` may still say
+  // 'Y' after a town has been left, and the region's cells must not land in
+  // the town's slot.
+  if (player.dlevel == 0) {
+    if (player.land_map >= 1 && player.land_map <= 12) write_swap_slot(player.land_map, player.seen);
+  } else if (player.in_place == 'Y' && player.place_map >= 13 && player.place_map <= 17) {
     write_swap_slot(player.place_map, player.seen);
-  } else if (player.dlevel == 0 && player.land_map >= 1 && player.land_map <= 12) {
-    write_swap_slot(player.land_map, player.seen);
   }
 }
 

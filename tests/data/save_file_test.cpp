@@ -339,6 +339,28 @@ TEST_F(SaveFileTest, AHangUpSaveCountsThisRunsTimeOnce) {
   EXPECT_LE(player.time_played, 3600 + 95);
 }
 
+TEST_F(SaveFileTest, AHangUpSaveOnTheOverlandKeepsTheTownItLeft) {
+  // Left a town of map 14 for region 3: the town flag may still stand.
+  SeenGrid town{};
+  town[7][7] = 1;
+  ASSERT_TRUE(write_swap_slot(14, town));
+  player.in_place = 'Y';
+  player.place_map = 14;
+  player.dlevel = 0;
+  player.seen[12][34] = 1;  // just explored on the overland
+  arm_termination_save();
+  save_on_termination(1);
+  ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
+  forget_game();
+  ASSERT_TRUE(load_save_file("Ayla_Moon").ok);
+  SeenGrid slot{};
+  ASSERT_TRUE(read_swap_slot(14, slot));
+  EXPECT_EQ(slot[7][7], 1) << "the town's explored cells are kept";
+  EXPECT_EQ(slot[12][34], 0) << "the region's cells did not go into the town's slot";
+  ASSERT_TRUE(read_swap_slot(3, slot));
+  EXPECT_EQ(slot[12][34], 1) << "the region's newest cells are saved";
+}
+
 TEST(FreeSaveNames, MadeFromTheCharactersName) {
   EXPECT_EQ(free_save_name("Brannoc"), "Brannoc");
   EXPECT_EQ(free_save_name("Old Tam's boy"), "Old_Tam_s_boy");

@@ -97,7 +97,9 @@ TEST_F(MapCastingTest, AnEnchantingMarkTakesMoreEnchantmentsAsTheCasterRises) {
     term.push_keys({keys::kEnter, 'b', keys::kEnter});  // the spell, then the sword
     cast_spell(1);
     EXPECT_EQ(player.inv[2].enchant_count, c.after) << "level " << c.level;
-    if (c.after > c.before) EXPECT_EQ(player.inv[2].enchantments[c.before], spells[141].value);
+    if (c.after > c.before) {
+      EXPECT_EQ(player.inv[2].enchantments[c.before], spells[141].value);
+    }
   }
 }
 

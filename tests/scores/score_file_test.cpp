@@ -205,7 +205,7 @@ TEST_F(ScoreFile, ADamagedFileIsKeptAsideAndTheLegendsAreUsed) {
   const std::vector<ResultRecord> one = {record("Kept", 10)};
   const auto good = file_bytes(0, 1, {}, one);
   auto truncated = good;
-  truncated.pop_back();
+  truncated.resize(truncated.size() - 1);
   auto overlong = good;
   overlong.insert(overlong.end(), 5, 0);
   auto flipped_count = good;
