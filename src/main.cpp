@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Terminal> terminal;
   if (!options.keys_file.empty()) {
+    keep_save_files_when_loaded(true);
     terminal = scripted_terminal(options);
     if (!terminal) return 1;
   } else {

@@ -279,6 +279,12 @@ FileResult write_save_file(const std::string& path) {
   return write_file_safely(path, pieces);
 }
 
+namespace {
+bool keep_loaded_saves = false;
+}  // namespace
+
+void keep_save_files_when_loaded(bool keep) { keep_loaded_saves = keep; }
+
 LoadResult load_save_file(const std::string& name) {
   const std::string file = name + ".sav";
   const ReadResult read = read_whole_file(file, kSaveFileSize);
@@ -295,7 +301,7 @@ LoadResult load_save_file(const std::string& name) {
     return refuse(damaged(file, "it is " + std::to_string(bytes.size()) + " bytes long, not " +
                                     std::to_string(layout_size(version))));
   LoadResult result = take_over(bytes, version, file);
-  if (result.ok) ::unlink(file.c_str());
+  if (result.ok && !keep_loaded_saves) ::unlink(file.c_str());
   return result;
 }
 

@@ -47,6 +47,10 @@ struct LoadResult {
 // save file included.
 LoadResult load_save_file(const std::string& name);
 
+// A scripted run saves nothing, so the save it started from must stay on
+// disk: with this set, a successful load leaves NAME.sav where it is.
+void keep_save_files_when_loaded(bool keep);
+
 // Gives every carried item (inv 1..19, pack 0..32) the link number of the
 // last template in `objects` with the same name (the walk ends at the first
 // template whose type exceeds 200, the end marker); the second form walks

@@ -370,12 +370,15 @@ TEST(FreeSaveNames, MadeFromTheCharactersName) {
 
 TEST_F(SaveFileTest, TheGameResumesFromTheCommandLine) {
   ASSERT_TRUE(write_save_file("ab.sav"));
+  const std::string saved = contents("ab.sav");
   write("cut.sav", save_bytes().substr(0, 500000));
   release_swap_file();
   EXPECT_EQ(run_game("ab"), 0) << contents("out.txt");
-  EXPECT_FALSE(std::filesystem::exists("ab.sav"));
-  EXPECT_EQ(run_game("ab"), 1);
-  EXPECT_NE(contents("out.txt").find("Fatal Error: Could not open ab.sav"), std::string::npos)
+  // A scripted run saves nothing, so it leaves the save it started from.
+  EXPECT_EQ(contents("ab.sav"), saved);
+  EXPECT_EQ(run_game("ab"), 0) << contents("out.txt");
+  EXPECT_EQ(run_game("zz"), 1);
+  EXPECT_NE(contents("out.txt").find("Fatal Error: Could not open zz.sav"), std::string::npos)
       << contents("out.txt");
   EXPECT_EQ(run_game("cut"), 1);
   EXPECT_NE(contents("out.txt").find("Fatal Error: The save file cut.sav is damaged"), std::string::npos)
