@@ -131,11 +131,6 @@ std::string padded(const char* text, std::size_t width) {
   return s;
 }
 
-void write_at(int column, int row, const std::string& text) {
-  gotoxy(column, row);
-  txt_write(text.c_str());
-}
-
 }  // namespace
 
 int get_bonus(int code) {
@@ -310,7 +305,7 @@ void display_abilities() {
     const Rating* r = rating_of(player.ability[a]);
     if (r == nullptr) continue;
     textcolor(r->color);
-    write_at(65, a, padded(r->word, 9));
+    write_at(65, a, padded(r->word, 9).c_str());
   }
 }
 
@@ -354,7 +349,7 @@ const char* health_word(int healthy_above) {
 
 const char* get_health() { return health_word(84); }
 const char* side_health_word() { return health_word(73); }
-void show_health() { write_at(10, 9, padded(side_health_word(), 8)); }
+void show_health() { write_at(10, 9, padded(side_health_word(), 8).c_str()); }
 
 const char* get_align() {
   const int a = player.align;
@@ -368,7 +363,7 @@ const char* get_align() {
   return "The Essence of Evil!!";
 }
 
-void show_align() { write_at(10, 10, padded(get_align(), 21)); }
+void show_align() { write_at(10, 10, padded(get_align(), 21).c_str()); }
 
 void set_title() {
   const Title* found = nullptr;

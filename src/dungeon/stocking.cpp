@@ -62,24 +62,9 @@ bool acceptable(const Stocking& st, int t, int member, const Creature& leader) {
   return is_peaceful(c) == is_peaceful(leader);
 }
 
-// After the bounded draws, one of the acceptable templates at random; -1
-// when the level band holds none for this side.
-int scan_templates(const Stocking& st, int member, const Creature& leader) {
-  int count = 0;
-  for (int t = 0; t < kRandomTemplates; ++t) count += acceptable(st, t, member, leader) ? 1 : 0;
-  if (count == 0) return -1;
-  int n = u_random(count);
-  for (int t = 0; t < kRandomTemplates; ++t)
-    if (acceptable(st, t, member, leader) && n-- == 0) return t;
-  return -1;
-}
-
 int draw_template(const Stocking& st, int member, const Creature& leader) {
-  for (int i = 0; i < kTemplateDraws; ++i) {
-    const int t = u_random(kRandomTemplates);
-    if (acceptable(st, t, member, leader)) return t;
-  }
-  return scan_templates(st, member, leader);
+  return draw_fitting(kRandomTemplates, kTemplateDraws,
+                      [&](int t) { return acceptable(st, t, member, leader); });
 }
 
 int choose_template(Stocking& st, int g, int member) {

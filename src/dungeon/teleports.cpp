@@ -21,20 +21,11 @@ bool blink_lands(int x, int y) {
   return x >= 2 && x <= 98 && y >= 2 && y <= 98 && player.map[x][y] == kFloorCell;
 }
 
-// After the draws run out, one of the cells a blink may reach, picked from a
-// scan of them; none on a map without floor near the character.
+// After the draws run out, one of the cells a blink may reach; none on a map
+// without floor near the character.
 std::optional<Cell> scan_blink_cells() {
-  const int x0 = player.pos_x - kBlinkReach, x1 = player.pos_x + kBlinkReach;
-  const int y0 = player.pos_y - kBlinkReach, y1 = player.pos_y + kBlinkReach;
-  int count = 0;
-  for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) count += blink_lands(x, y) ? 1 : 0;
-  if (count == 0) return std::nullopt;
-  int n = u_random(count);
-  for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y)
-      if (blink_lands(x, y) && n-- == 0) return Cell{x, y};
-  return std::nullopt;
+  return pick_cell(player.pos_x - kBlinkReach, player.pos_x + kBlinkReach,
+                   player.pos_y - kBlinkReach, player.pos_y + kBlinkReach, blink_lands);
 }
 
 std::optional<Cell> draw_blink_cell() {

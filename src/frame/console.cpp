@@ -143,6 +143,11 @@ void txt_write(const char* text) {
   send(start_column, start_row, piece, piece_len, color);
 }
 
+void write_at(int column, int row, const char* text) {
+  gotoxy(column, row);
+  txt_write(text);
+}
+
 void txt_writeln(const char* text) {
   txt_write(text);
   cursor_x = 0;

@@ -37,6 +37,8 @@ void setcolor(int color);
 void gotoxy(int column, int row);  // 1-based
 void txt_write(const char* text);
 void txt_writeln(const char* text);
+// gotoxy and txt_write in one: the text at a 1-based cell, in the current colour.
+void write_at(int column, int row, const char* text);
 void outtextxy(int x, int y, const char* text);
 void putimage(int x, int y, const char* sprite);
 void setfillstyle(int pattern, int color);

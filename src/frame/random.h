@@ -24,3 +24,22 @@ void set_random_seed(unsigned seed);
 // The whole generator state, to save a point in the sequence and return to it.
 std::uint32_t random_state();
 void set_random_state(std::uint32_t state);
+
+// Draws u_random(n) until `fits` accepts the number, at most `draws` times, as
+// the rules that look for a fitting template do; past that bound one of the
+// accepted numbers is taken at random instead, so the search always ends.
+// -1 when no number from 0 to n - 1 fits.
+template <typename Fits>
+int draw_fitting(int n, int draws, Fits fits) {
+  for (int i = 0; i < draws; ++i) {
+    const int k = u_random(n);
+    if (fits(k)) return k;
+  }
+  int fitting = 0;
+  for (int k = 0; k < n; ++k) fitting += fits(k) ? 1 : 0;
+  if (fitting == 0) return -1;
+  int pick = u_random(fitting);
+  for (int k = 0; k < n; ++k)
+    if (fits(k) && pick-- == 0) return k;
+  return -1;
+}

@@ -31,18 +31,6 @@ bool fits(const Creature& c, const EncounterWindow& w) {
   return c.level >= w.lo && c.level <= w.hi && (c.attack_kind & 0xff) <= 9;
 }
 
-// After the bounded draws, one of the fitting templates at random; -1 when
-// the table holds none for this window.
-int scan_templates(const EncounterWindow& w, const Creature* table, int count) {
-  int fitting = 0;
-  for (int t = 0; t < count; ++t) fitting += fits(table[t], w) ? 1 : 0;
-  if (fitting == 0) return -1;
-  int n = u_random(fitting);
-  for (int t = 0; t < count; ++t)
-    if (fits(table[t], w) && n-- == 0) return t;
-  return -1;
-}
-
 void fill_member(Creature& member, const Creature& tmpl, int under) {
   member = tmpl;
   member.hp = 1 + u_random(tmpl.hp);
@@ -55,11 +43,8 @@ void fill_member(Creature& member, const Creature& tmpl, int under) {
 int pick_encounter_template(const EncounterWindow& w, const Creature* table, int count) {
   count = std::min(count, kRandomTemplates);
   if (count <= 0) return -1;
-  for (int i = 0; i < kTemplateDraws; ++i) {
-    const int t = u_random(kRandomTemplates);
-    if (t < count && fits(table[t], w)) return t;
-  }
-  return scan_templates(w, table, count);
+  return draw_fitting(kRandomTemplates, kTemplateDraws,
+                      [&](int t) { return t < count && fits(table[t], w); });
 }
 
 int encounter_chance(int code) {

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kEnter = 13;
 
-void write_at(int column, int row, const char* text) {
-  gotoxy(column, row);
-  txt_write(text);
-}
-
 void pair_at(int column, int row, int current, int base) {
   char text[32];
   std::snprintf(text, sizeof(text), "%d/%d", current, base);

@@ -34,8 +34,7 @@ void wait_for_enter() {
 void put_field(int column, int row, const char* text, int width) {
   char field[kCols + 1];
   std::snprintf(field, sizeof field, "%.*s", width, text);
-  gotoxy(column, row);
-  txt_write(field);
+  write_at(column, row, field);
 }
 
 void put_number(int column, int row, const char* format, double value, int width) {

@@ -14,15 +14,14 @@ constexpr int kEnter = 13;
 constexpr int kLeftLabel = 3, kLeftValue = 26, kPickedShare = 34;
 constexpr int kRightLabel = 43, kRightValue = 66, kHitShare = 73;
 
-void write_at(int column, int row, int color, const char* text) {
+void write_colored(int column, int row, int color, const char* text) {
   textcolor(color);
-  gotoxy(column, row);
-  txt_write(text);
+  write_at(column, row, text);
 }
 
 void line(int label_column, int value_column, int row, const char* label, const char* value) {
-  write_at(label_column, row, 2, label);
-  write_at(value_column, row, 14, value);
+  write_colored(label_column, row, 2, label);
+  write_colored(value_column, row, 14, value);
 }
 
 void count_line(int label_column, int value_column, int row, const char* label, long value) {
@@ -34,7 +33,7 @@ void count_line(int label_column, int value_column, int row, const char* label, 
 void share_at(int column, int row, const char* format, double value) {
   char text[24];
   std::snprintf(text, sizeof(text), format, value);
-  write_at(column, row, 14, text);
+  write_colored(column, row, 14, text);
 }
 
 void left_column() {
@@ -98,7 +97,7 @@ double share(long part, long whole) {
 void show_stats() {
   end_time = static_cast<int>(std::time(nullptr));
   textmode(0);
-  write_at(31, 1, 10, "Player Statistics:");
+  write_colored(31, 1, 10, "Player Statistics:");
   left_column();
   right_column();
   while (readkey() != kEnter) {

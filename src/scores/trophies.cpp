@@ -74,11 +74,6 @@ int end_of_table() {
   return t;
 }
 
-void write_at(int column, int row, const char* text) {
-  gotoxy(column, row);
-  txt_write(text);
-}
-
 void centred(int row, const char* text) {
   write_at(40 - static_cast<int>(std::strlen(text)) / 2, row, text);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,28 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "../data/game_folder.h"
 #include "data/state.h"
 #include "frame/console.h"
 #include "frame/game.h"
 #include "frame/terminal_headless.h"
 #include "scores/score_file.h"
 
-class ScoreFolder : public ::testing::Test {
+class ScoreFolder : public GameFolderTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lumivar-scores-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_dir_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    GameFolderTest::SetUp();
     reset_game_state();
     score_file_notice.clear();
     set_terminal(&term);
   }
   void TearDown() override {
     set_terminal(nullptr);
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
+    GameFolderTest::TearDown();
   }
 
   static void set_player(const char* name, int class_id, double exp, int level = 1, int time = 0) {
@@ -92,7 +87,5 @@ class ScoreFolder : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  std::string dir_;
-  std::filesystem::path old_dir_;
   HeadlessTerminal term;
 };
