@@ -208,6 +208,7 @@ double needed(int n) {
 }
 
 void advancement() {
+  discard_typed_keys();  // so the keys of the fight do not run past the news
   msg("Gained a Level !!!", 15);
   if (player.level < USHRT_MAX) ++player.level;
   check_level_legacy();
@@ -288,6 +289,7 @@ void check_noble() {
   txt_write("You have been offered Nobility");
   gotoxy(25, 7);
   txt_write("Do you accept (Y/N) ?");
+  discard_typed_keys();
   for (;;) {
     const int key = readkey();
     if (key == 'y' || key == 'Y') {

@@ -271,6 +271,10 @@ int CursesTerminal::read_key() {
   }
 }
 
+void CursesTerminal::discard_typed_keys() {
+  if (active_) flushinp();
+}
+
 std::int64_t CursesTerminal::now_us() { return monotonic_us(); }
 
 void CursesTerminal::sleep_ms(int ms) {

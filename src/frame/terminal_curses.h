@@ -20,6 +20,7 @@ class CursesTerminal : public Terminal {
   void put(int col, int row, const char* text, int len, int color) override;
   void flush() override;
   int read_key() override;
+  void discard_typed_keys() override;
   std::int64_t now_us() override;
   void sleep_ms(int ms) override;
   void restore() override;

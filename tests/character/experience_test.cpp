@@ -14,6 +14,7 @@
 #include "character/attributes.h"
 #include "data/state.h"
 #include "data/table_counts.h"
+#include "frame/key_decoding.h"
 #include "data/tables.h"
 #include "frame/console.h"
 #include "frame/game.h"
@@ -494,14 +495,16 @@ TEST_F(ExperienceTest, NobilityIsOfferedUntilAccepted) {
   ASSERT_EQ(player.level, 23);
   term.set_exhaustion_handler([](HeadlessTerminal&) {});
   clrscr();
-  term.push_keys({'x', kEnter, 'n'});
+  // A 'y' typed before the question came up is thrown away unseen; the
+  // answer is read after it.
+  term.push_keys({'y', keys::kPause, 'x', kEnter, 'n'});
   check_noble();
   EXPECT_EQ(row(5).substr(24, 30), "You have been offered Nobility");
   EXPECT_EQ(row(7).substr(24, 21), "Do you accept (Y/N) ?");
   EXPECT_EQ(player.class_id, kCleric);
   EXPECT_EQ(term.keys_left(), 0u);
 
-  term.push_key('Y');
+  term.push_keys({keys::kPause, 'Y'});
   check_noble();
   EXPECT_EQ(player.class_id, kNoble);
   EXPECT_EQ(player.level, 1);
