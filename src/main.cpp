@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Terminal> terminal;
   if (!options.keys_file.empty()) {
     keep_save_files_when_loaded(true);
+    leave_score_file_untouched(true);
     terminal = scripted_terminal(options);
     if (!terminal) return 1;
   } else {

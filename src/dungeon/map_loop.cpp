@@ -193,7 +193,7 @@ bool do_command(int key) {
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
     case 'P': pack_here(); break;
-    case 'Q': exitf = 1; break;
+    case 'Q': if (really_give_up()) exitf = 1; break;
     case 'R': character_sheet(); break;
     case 'S':
     case 'X': exitf = 4; break;

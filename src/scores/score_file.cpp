@@ -41,6 +41,8 @@ constexpr int kNoticeColor = 12;
 
 // True once the lists in memory came from a file or from the legends.
 bool lists_ready = false;
+// A scripted run reads the file but never creates, locks, moves or writes it.
+bool file_untouched = false;
 
 enum class FileState {
   kRead,       // the lists in memory are the file's
@@ -189,6 +191,10 @@ FileState read_score_file() {
     note(file.error + "; no scores are kept.");
     return FileState::kUnusable;
   }
+  if (file_untouched) {
+    note("lumivar.sco is damaged; it is left as it is.");
+    return FileState::kUnusable;
+  }
   const std::string aside = keep_aside();
   if (aside.empty()) {
     note("lumivar.sco is damaged and cannot be moved aside; no scores are kept.");
@@ -206,6 +212,7 @@ void share_new_file(const FileLock& lock) {
 
 FileLock lock_score_file() {
   FileLock lock;
+  if (file_untouched) return lock;  // taking the lock would create the file
   for (int i = 0; i < kLockTries && !lock.locked(); ++i) {
     lock = FileLock(kScoreFileName, FileLock::Wait::kYes);
   }
@@ -213,6 +220,7 @@ FileLock lock_score_file() {
 }
 
 bool write_scores() {
+  if (file_untouched) return true;
   const std::int32_t counts[2] = {std::clamp(num_hall_of_fame, 0, kHallCapacity),
                                   std::clamp(num_final_scores, 0, kRemembranceCapacity)};
   const FilePiece pieces[] = {
@@ -272,6 +280,8 @@ void take_slot(char (&names)[13][N], char (&titles)[13][N], double* list_scores,
 }
 
 }  // namespace
+
+void leave_score_file_untouched(bool untouched) { file_untouched = untouched; }
 
 void load_scores() {
   score_file_notice.clear();
