@@ -26,6 +26,7 @@ constexpr int kPlainFloor = 7;
 constexpr int kFloorBase = 1000;
 constexpr int kWornSetTrophy = 34;
 constexpr int kTrophyEnd = 998;
+constexpr int kLeftBehindColor = 14;
 
 const char* const kLabels[kBodySlots + 1] = {
     "       Up in air      :", "    a) Left Hand      :", "    b) Right Hand     :",
@@ -137,12 +138,22 @@ void count_worn_sets() {
   }
 }
 
+// An item that cannot lie here (anything but plain floor, or no floor
+// record free) is gone: the log says so, for the next screen to show.
+void say_left_behind(const Item& item) {
+  char line[kMessageWidth];
+  std::snprintf(line, sizeof line, "Left behind: %s", get_name(item));
+  store_message(line, kLeftBehindColor);
+}
+
 void lay_selection_down(Item& selection, Item*& result) {
   if (selection.type == 0) return;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell != kPlainFloor) return;
-  const int k = find_item_slot();
-  if (k < 0) return;
+  const int k = cell == kPlainFloor ? find_item_slot() : -1;
+  if (k < 0) {
+    say_left_behind(selection);
+    return;
+  }
   player.floor[k] = selection;
   cell = kFloorBase + k;
   if (result == &selection) result = &player.floor[k];
@@ -239,6 +250,7 @@ Item* inventory(const Item* offered) {
         return leave_screen(selection, &selection);
       }
       inv_item = slot_of(row);
+      if (held.type != 0) say_left_behind(held);  // choosing a slot lets it go
       return leave_screen(selection, &player.inv[inv_item]);
     } else if (key == keys::kEscape) {
       selection = held;
