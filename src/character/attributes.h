@@ -115,6 +115,9 @@ std::string fix_name(const char* text);
 
 // The record of the character's class; null for a class number out of range.
 const ClassRecord* own_class();
+// Whether the character's class carries a flag (ClassFlag); false for a class
+// number out of range.
+bool class_has(int flag);
 const char* get_class();
 const char* get_race();
 const char* get_sex();

@@ -18,13 +18,12 @@
 #include "items/legacy_items.h"
 #include "items/pack.h"
 #include "items/pickup.h"
+#include "data/cell_codes.h"
 
 namespace {
 
 constexpr int kHeldRow = 3;
 constexpr int kLastRow = kHeldRow + kBodySlots;  // row 22, slot 19
-constexpr int kPlainFloor = 7;
-constexpr int kFloorBase = 1000;
 constexpr int kWornSetTrophy = 34;
 constexpr int kTrophyEnd = 998;
 
@@ -141,20 +140,18 @@ void count_worn_sets() {
 void lay_selection_down(Item& selection, Item*& result) {
   if (selection.type == 0) return;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell != kPlainFloor) return;
+  if (cell != kFloorCell) return;
   const int k = find_item_slot();
   if (k < 0) return;
   player.floor[k] = selection;
-  cell = kFloorBase + k;
+  cell = item_cell(k);
   if (result == &selection) result = &player.floor[k];
 }
 
 Item* leave_screen(Item& selection, Item* result) {
   check_level_legacy();
   player_attack_defense();
-  if (player.class_id >= 1 && player.class_id <= 12 &&
-      (classes[player.class_id - 1].flags & kUnarmed) != 0)
-    check_monk_weapon();
+  if (class_has(kUnarmed)) check_monk_weapon();
   lay_selection_down(selection, result);
   count_worn_sets();
   adjust_abilities();

@@ -16,6 +16,7 @@
 #include "frame/console.h"
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
+#include "data/item_codes.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 constexpr int kTab = 9;
-constexpr int kIntrinsicReducedMana = 14;
 // Longest text the prompts keep: a key slot's width less its terminator.
 constexpr std::size_t kMaxTyped = sizeof(player.spell_key[0]) - 1;
 // The list's two columns of rows 3..24.

@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr int kChestCell = 79;
-constexpr int kTorchCell = 84;
 constexpr int kTorchTurns = 2000;
 
 int& cell_here() { return player.map[player.pos_x][player.pos_y]; }
-
-bool is_item_cell(int code) { return code >= kFirstItemCell && code < kFirstLoreBookCell; }
 
 // A lore book: its texts are read and the place's quest is done. The book
 // stays where it lies. (The texts themselves are shown on the scroll of the
@@ -34,7 +30,7 @@ bool is_item_cell(int code) { return code >= kFirstItemCell && code < kFirstLore
 void read_lore_book(int code) {
   saveScreen();
   for (int r = 0; r < lore_records && lore[r].region <= 98; ++r) {
-    if (lore[r].number != code - 1000) continue;
+    if (lore[r].number != code - kFirstItemCell) continue;
     player.lore_seen[r] = 255;
     if (player.cur_link >= 0 && player.cur_link < 1000) player.quest[player.cur_link] = 'Y';
   }
@@ -45,8 +41,8 @@ void read_lore_book(int code) {
 // down again on leaving it always finds a free floor record, even on a floor
 // that is otherwise full.
 void take_item(int code) {
-  const Item found = player.floor[code - kFirstItemCell];
-  player.floor[code - kFirstItemCell].type = 0;
+  const Item found = player.floor[floor_slot_of(code)];
+  player.floor[floor_slot_of(code)].type = 0;
   cell_here() = kFloorCell;
   saveScreen();
   inventory(&found);
@@ -68,8 +64,8 @@ void open_chest() {
 Item* choose_item_to_use() {
   const int code = cell_here();
   if (!is_item_cell(code)) return inventory(nullptr);
-  const Item found = player.floor[code - kFirstItemCell];
-  player.floor[code - kFirstItemCell].type = 0;
+  const Item found = player.floor[floor_slot_of(code)];
+  player.floor[floor_slot_of(code)].type = 0;
   cell_here() = kFloorCell;
   show_spot(player.pos_x, player.pos_y);
   return inventory(&found);
@@ -88,7 +84,7 @@ void use_up(Item& item) {
   // An item used where it lies (put down on leaving the screen) and used up
   // leaves bare floor behind.
   if (item.type == 0 && is_floor_record(&item) &&
-      cell_here() == kFirstItemCell + static_cast<int>(&item - player.floor))
+      cell_here() == item_cell(static_cast<int>(&item - player.floor)))
     cell_here() = kFloorCell;
 }
 
@@ -107,14 +103,14 @@ void redraw_map_screen() {
 
 void get_command() {
   const int code = cell_here();
-  if (code >= kFirstLoreBookCell && code <= 2999) {
+  if (is_lore_book(code)) {
     read_lore_book(code);
   } else if (is_item_cell(code)) {
     take_item(code);
   } else if (code == kTorchCell) {
     cell_here() = kFloorCell;
     player.torches += 1;
-  } else if (code == kChestCell) {
+  } else if (code == kTreasureCell) {
     open_chest();
   } else {
     saveScreen();
