@@ -192,15 +192,15 @@ int get_armour() {
   return a;
 }
 
-int regen_amount() {
+int get_hpr() {
   int start = 1;
   if (resting()) start = has_intrinsic(kIntrinsicImprovedSleep) ? 21 : 6;
   return start + get_bonus(bonus_code(kBonusHpRegen)) + hp_recovery_power();
 }
 
-int get_hpr() {
-  if (const ClassRecord* c = own_class()) player.hp_regen -= c->regen_bonus;
-  return regen_amount();
+int class_regen_bonus() {
+  const ClassRecord* c = own_class();
+  return c != nullptr ? c->regen_bonus : 0;
 }
 
 int get_manar() { return get_bonus(bonus_code(kBonusManaRegen)) + (resting() ? 6 : 1); }

@@ -75,6 +75,9 @@ constexpr int item_cell(int slot) { return kFirstItemCell + slot; }
 constexpr int kFirstLoreBookCell = 2000;
 constexpr int kLastLoreBookCell = 2999;
 constexpr bool is_lore_book(int code) { return code >= kFirstLoreBookCell && code <= kLastLoreBookCell; }
+constexpr int kFirstBookLore = 1000;  // the lore text of the first book cell
+constexpr int lore_number_of(int code) { return code - kFirstLoreBookCell + kFirstBookLore; }
+constexpr int lore_book_cell(int lore_number) { return lore_number - kFirstBookLore + kFirstLoreBookCell; }
 
 // Traps, hidden or found.
 constexpr bool is_trap(int code) { return code >= kFirstTrapCell && code < kFirstTrapCell + kTrapKinds; }

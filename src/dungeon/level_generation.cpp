@@ -68,7 +68,7 @@ void place_lore_book(int number) {
   const std::optional<Cell> cell = random_floor_cell(player.map);
   if (!cell) return;
   fence_in(*cell);
-  player.map[cell->x][cell->y] = kFirstLoreBookCell + number - 1000;
+  player.map[cell->x][cell->y] = lore_book_cell(number);
 }
 
 void place_quest_prize() {

@@ -37,20 +37,6 @@ const char* const kLabels[kBodySlots + 1] = {
     "    r) Boots          :", "    s) Helm           :",
 };
 
-// The record the caller may read after the screen is left (ENTER on the held
-// row). Runs take turns between two records, so an item chosen for use stays
-// intact while using it opens the screen once more (a gem choosing its
-// setting, a stone its target, a summoned gift).
-Item selections[2];
-int current_selection = 0;
-
-Item& next_selection() {
-  current_selection ^= 1;
-  Item& record = selections[current_selection];
-  record = Item{};
-  return record;
-}
-
 // The answer of the last 'P' key, shown again once the screen is redrawn so
 // the player sees whether the item went into the pack.
 const char* pack_answer = "";
@@ -203,8 +189,8 @@ void do_exchange(Item& held, int row) {
   show_inventory(&held);
 }
 
-Item* inventory(const Item* offered) {
-  Item& selection = next_selection();
+Item* inventory(const Item* offered, Item& selection) {
+  selection = Item{};
   Item held{};
   if (offered != nullptr) take_up(held, *offered);
   draw_screen(held);

@@ -10,6 +10,7 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "data/spell_kinds.h"
 #include "data/state.h"
 #include "data/table_counts.h"
 #include "data/tables.h"
@@ -90,7 +91,7 @@ std::vector<int> learnable_spells(int max_level, int school) {
   std::vector<int> list;
   for (int s = 1; s <= num_spells && s < spells_records; ++s) {
     const Spell& spell = spells[s];
-    if (spell.kind == 999) break;
+    if (spell.kind == kSpellTableEnd) break;
     if (has_spell(s) == 0 && spell.school == school && spell.level <= max_level) list.push_back(s);
   }
   return list;

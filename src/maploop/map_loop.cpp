@@ -86,7 +86,8 @@ void after_step() {
 
 void inventory_screen() {
   saveScreen();
-  inventory(nullptr);
+  Item selection{};
+  inventory(nullptr, selection);
   restoreScreen();
   auto_detect();
 }

@@ -30,7 +30,7 @@ int& cell_here() { return player.map[player.pos_x][player.pos_y]; }
 void read_lore_book(int code) {
   saveScreen();
   for (int r = 0; r < lore_records && lore[r].region <= 98; ++r) {
-    if (lore[r].number != code - kFirstItemCell) continue;
+    if (lore[r].number != lore_number_of(code)) continue;
     player.lore_seen[r] = 255;
     if (player.cur_link >= 0 && player.cur_link < 1000) player.quest[player.cur_link] = 'Y';
   }
@@ -45,7 +45,8 @@ void take_item(int code) {
   player.floor[floor_slot_of(code)].type = 0;
   cell_here() = kFloorCell;
   saveScreen();
-  inventory(&found);
+  Item selection{};
+  inventory(&found, selection);
   restoreScreen();
 }
 
@@ -61,14 +62,14 @@ void open_chest() {
 
 // The item chosen on the inventory screen, or nullptr; the item lying
 // underfoot is taken up into the screen first.
-Item* choose_item_to_use() {
+Item* choose_item_to_use(Item& selection) {
   const int code = cell_here();
-  if (!is_item_cell(code)) return inventory(nullptr);
+  if (!is_item_cell(code)) return inventory(nullptr, selection);
   const Item found = player.floor[floor_slot_of(code)];
   player.floor[floor_slot_of(code)].type = 0;
   cell_here() = kFloorCell;
   show_spot(player.pos_x, player.pos_y);
-  return inventory(&found);
+  return inventory(&found, selection);
 }
 
 bool is_floor_record(const Item* item) {
@@ -114,7 +115,8 @@ void get_command() {
     open_chest();
   } else {
     saveScreen();
-    inventory(nullptr);
+    Item selection{};
+    inventory(nullptr, selection);
     restoreScreen();
   }
   show_spot(player.pos_x, player.pos_y);
@@ -123,7 +125,8 @@ void get_command() {
 }
 
 void use_command() {
-  Item* chosen = choose_item_to_use();
+  Item selection{};
+  Item* chosen = choose_item_to_use(selection);
   if (chosen != nullptr && chosen->type != 0) use_up(*chosen);
   redraw_map_screen();
 }

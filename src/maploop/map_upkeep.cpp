@@ -60,7 +60,7 @@ void grow_in_levels() {
 void sense_traps() {
   for (int x = std::max(player.pos_x - 1, 1); x <= std::min(player.pos_x + 1, 100); ++x)
     for (int y = std::max(player.pos_y - 1, 1); y <= std::min(player.pos_y + 1, 100); ++y) {
-      if (player.map[x][y] < 800 || player.map[x][y] > 899) continue;
+      if (!looks_like_floor(player.map[x][y])) continue;
       player.map[x][y] = kDisarmedTrapCell;
       player.seen[x][y] = 1;
       show_spot(x, y);
@@ -244,7 +244,7 @@ void party_service() {
 }
 
 void regenerate() {
-  player.hp_regen -= get_hpr();
+  player.hp_regen -= class_regen_bonus() + get_hpr();
   if (player.hp_regen < 1) {
     player.hp_regen = 20;
     if (player.hp < get_mhp()) ++player.hp;

@@ -77,9 +77,9 @@ void spend_charge(Item& item) {
   if (item.charges <= 0) item.type = 0;
 }
 
-Item* choose_item() {
+Item* choose_item(Item& selection) {
   saveScreen();
-  Item* chosen = inventory(nullptr);
+  Item* chosen = inventory(nullptr, selection);
   restoreScreen();
   return chosen;
 }
@@ -188,7 +188,8 @@ void eat_food() {
     prompt("Too full to eat any more");
     return;
   }
-  Item* chosen = choose_item();
+  Item selection{};
+  Item* chosen = choose_item(selection);
   if (chosen != nullptr && chosen->type == kFood) {
     spend_charge(*chosen);
     perform_effect(*chosen);
@@ -199,7 +200,8 @@ void eat_food() {
 }
 
 void use_item() {
-  Item* chosen = choose_item();
+  Item selection{};
+  Item* chosen = choose_item(selection);
   show_spot(player.pos_x, player.pos_y);
   show_land_player();
   if (chosen != nullptr) {
@@ -241,7 +243,8 @@ void hunt() {
   if (u_random(100) >= chance) return;
   if (const Item* game = find_linked_item(kFoodLink)) {
     Item catch_of_the_day = *game;
-    inventory(&catch_of_the_day);
+    Item selection{};
+    inventory(&catch_of_the_day, selection);
   }
   show_land_screen();
   add_skill(kSkillScouting, 1);
