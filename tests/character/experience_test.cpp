@@ -216,6 +216,17 @@ TEST_F(ExperienceTest, AFightersLevelUpRun) {
   EXPECT_DOUBLE_EQ(player.next_exp, 102400 * 1.2);
 }
 
+// Keys typed during the fight that brought the level must not run on past
+// the news of it: they are thrown away, the keys typed after it are kept.
+TEST_F(ExperienceTest, ALevelGainedThrowsAwayTheKeysTypedAhead) {
+  term.push_keys({'8', '8', 'a', keys::kPause, '6'});
+  advancement();
+  EXPECT_EQ(player.level, 2);
+  EXPECT_EQ(term.keys_discarded(), 3);
+  EXPECT_EQ(term.keys_left(), 1u);
+  EXPECT_TRUE(logged("Gained a Level !!!"));
+}
+
 TEST_F(ExperienceTest, ConstitutionBonusOfTheHitPoints) {
   struct Case {
     int con;
