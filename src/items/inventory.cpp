@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "character/attributes.h"
@@ -127,9 +128,9 @@ void count_worn_sets() {
 // An item that cannot lie here (anything but plain floor, or no floor
 // record free) is gone: the log says so, for the next screen to show.
 void say_left_behind(const Item& item) {
-  char line[kMessageWidth];
-  std::snprintf(line, sizeof line, "Left behind: %s", get_name(item));
-  store_message(line, kLeftBehindColor);
+  std::string line = std::string("Left behind: ") + get_name(item);
+  line.erase(line.find_last_not_of(' ') + 1);  // names come padded
+  store_message(line.c_str(), kLeftBehindColor);
 }
 
 void lay_selection_down(Item& selection, Item*& result) {
