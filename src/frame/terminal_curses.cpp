@@ -1,7 +1,10 @@
 #include "frame/terminal_curses.h"
 
 #include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -16,19 +19,73 @@
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-// getch wakes this often so a signal's flag is seen even when it arrived just
-// before the read began.
-constexpr int kPollMs = 200;
 constexpr int kFailedReadsMeanHangUp = 5;
 constexpr int kMaxSequence = 16;
 
 volatile std::sig_atomic_t pending_signal = 0;
 void (*termination_hook)(int) = nullptr;
 CursesTerminal* active_terminal = nullptr;
+// The waiting game sleeps until a key arrives or a handler writes a byte
+// here: a signal that comes just before the wait begins is not missed, and
+// nothing wakes the game while it waits.
+int wake_pipe[2] = {-1, -1};
+void (*curses_resize_handler)(int) = nullptr;
 
-extern "C" void note_signal(int signal_number) { pending_signal = signal_number; }
+void wake_the_wait() {
+  if (wake_pipe[1] < 0) return;
+  const int saved_errno = errno;
+  [[maybe_unused]] const ssize_t ignored = ::write(wake_pipe[1], "!", 1);
+  errno = saved_errno;
+}
+
+extern "C" void note_signal(int signal_number) {
+  pending_signal = signal_number;
+  wake_the_wait();
+}
+
+// curses notes the new size in its own handler; ours then wakes the wait so
+// that the next read returns the resize.
+extern "C" void note_resize(int signal_number) {
+  if (curses_resize_handler != nullptr) curses_resize_handler(signal_number);
+  wake_the_wait();
+}
+
+void open_wake_pipe() {
+  if (wake_pipe[0] >= 0) return;
+  if (::pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+}
+
+void drain_wake_pipe() {
+  char bytes[64];
+  while (wake_pipe[0] >= 0 && ::read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+// Wraps the handler curses put on SIGWINCH (when it put one there).
+void wake_on_resize() {
+  struct sigaction old {};
+  if (sigaction(SIGWINCH, nullptr, &old) != 0) return;
+  if ((old.sa_flags & SA_SIGINFO) != 0 || old.sa_handler == SIG_DFL || old.sa_handler == SIG_IGN ||
+      old.sa_handler == note_resize)
+    return;
+  curses_resize_handler = old.sa_handler;
+  struct sigaction action = old;
+  action.sa_handler = note_resize;
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
+// Sleeps until the terminal has input (or has gone) or a handler woke us.
+// True when the terminal itself is what ended the wait.
+bool wait_for_input() {
+  pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+  const nfds_t count = wake_pipe[0] >= 0 ? 2 : 1;
+  if (::poll(waits, count, -1) < 0) return false;  // a signal: the caller looks why
+  if (count == 2 && waits[1].revents != 0) drain_wake_pipe();
+  return waits[0].revents != 0;
+}
 
 void install_signal_handlers() {
+  open_wake_pipe();
   struct sigaction action {};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
@@ -126,7 +183,8 @@ CursesTerminal::CursesTerminal() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  timeout(kPollMs);
+  timeout(0);  // reads never block in curses: the game waits in wait_for_input
+  wake_on_resize();
   curs_set(0);
   leaveok(stdscr, TRUE);  // the cursor is hidden: never spend bytes moving it
   if (no_color != 'Y') {
@@ -206,19 +264,19 @@ void CursesTerminal::end_if_asked() {
 }
 
 int CursesTerminal::next_key() {
+  bool terminal_ready = false;
   for (;;) {
     end_if_asked();
-    const std::int64_t start = monotonic_us();
-    const int ch = getch();
+    const int ch = getch();  // takes what has arrived, never waits
     if (ch != ERR) {
       ended_reads_ = 0;
       return ch;
     }
-    // A read that fails long before its timeout, again and again, means the
-    // terminal has gone away (a hang-up without the signal).
-    const bool at_once = monotonic_us() - start < kPollMs * 1000 / 4;
-    ended_reads_ = at_once && errno != EINTR ? ended_reads_ + 1 : 0;
+    // A terminal that says it has input, yet gives none, again and again,
+    // has gone away (a hang-up without the signal).
+    ended_reads_ = terminal_ready && errno != EINTR ? ended_reads_ + 1 : 0;
     if (ended_reads_ >= kFailedReadsMeanHangUp) pending_signal = SIGHUP;
+    terminal_ready = wait_for_input();
   }
 }
 
@@ -237,7 +295,7 @@ int CursesTerminal::read_escape_sequence() {
     bytes += static_cast<char>(ch);
     timeout(kEscapeDelayMs);
   }
-  timeout(kPollMs);
+  timeout(0);
   return decode_sequence(bytes);
 }
 
