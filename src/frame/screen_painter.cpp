@@ -1,5 +1,7 @@
 #include "frame/screen_painter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -15,11 +17,13 @@ ScreenPainter::ScreenPainter(const TerminalCodes& codes) : codes_(codes) { forge
 void ScreenPainter::set(int col, int row, char ch, const CellStyle& style) {
   if (col < 0 || col >= kCols || row < 0 || row >= kRows) return;
   wanted_[row][col] = Cell{ch, style};
+  row_changed_[row] = true;
 }
 
 void ScreenPainter::blank_all(const CellStyle& style) {
   for (auto& row : wanted_)
     for (auto& cell : row) cell = Cell{' ', style};
+  std::fill(std::begin(row_changed_), std::end(row_changed_), true);
 }
 
 void ScreenPainter::forget_shown() {
@@ -27,6 +31,7 @@ void ScreenPainter::forget_shown() {
   shown_.cursor_known = false;
   for (auto& row : shown_.cells)
     for (auto& cell : row) cell = Cell{};
+  std::fill(std::begin(row_changed_), std::end(row_changed_), true);
 }
 
 void ScreenPainter::note_plain_attributes() {
@@ -48,17 +53,22 @@ bool ScreenPainter::same_look(const Cell& a, const Cell& b) const {
 
 std::string ScreenPainter::take_output() {
   int changed = 0;
-  for (int row = 0; row < kRows; ++row)
+  for (int row = 0; row < kRows; ++row) {
+    if (!row_changed_[row]) continue;
     for (int col = 0; col < kCols; ++col) changed += !same_look(shown_.cells[row][col], wanted_[row][col]);
+  }
   std::string out;
   if (changed < kManyChanges) {
     paint_changes(shown_, out);
+    std::fill(std::begin(row_changed_), std::end(row_changed_), false);
     return out;
   }
+  std::fill(std::begin(row_changed_), std::end(row_changed_), true);
   auto over = std::make_unique<Shown>(shown_);
   paint_changes(*over, out);
   auto cleared = std::make_unique<Shown>(shown_);
   std::string fresh = cleared_then_painted(*cleared);
+  std::fill(std::begin(row_changed_), std::end(row_changed_), false);
   if (fresh.size() < out.size()) {
     shown_ = *cleared;
     return fresh;
@@ -94,6 +104,7 @@ std::string ScreenPainter::cleared_then_painted(Shown& shown) const {
 
 void ScreenPainter::paint_changes(Shown& shown, std::string& out) const {
   for (int row = 0; row < kRows; ++row) {
+    if (!row_changed_[row]) continue;
     for (int col = 0; col < kCols; ++col) {
       if (same_look(shown.cells[row][col], wanted_[row][col])) continue;
       if (row == kRows - 1 && col == kCols - 1 && codes_.last_cell_scrolls()) continue;

@@ -78,5 +78,6 @@ class ScreenPainter {
 
   const TerminalCodes& codes_;
   Cell wanted_[kRows][kCols];
+  bool row_changed_[kRows];  // rows set since the last output
   Shown shown_;
 };

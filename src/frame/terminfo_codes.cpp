@@ -12,18 +12,20 @@ TerminfoCodes::TerminfoCodes() {
   bold_ = terminfo_text("bold");
   plain_ = terminfo_text("sgr0");
   clear_ = terminfo_text("clear");
+  right_one_ = terminfo_text("cuf1");
+  cursor_address_ = terminfo_string("cup");
+  cursor_right_ = terminfo_string("cuf");
   clear_paints_background_ = terminfo_flag("bce");
   last_cell_scrolls_ = terminfo_flag("am") && !terminfo_flag("xenl");
 }
 
-std::string TerminfoCodes::move_to(int row, int col) const { return terminfo_text("cup", row, col); }
+std::string TerminfoCodes::move_to(int row, int col) const {
+  return terminfo_fill(cursor_address_, row, col);
+}
 
 std::string TerminfoCodes::move_right(int cells) const {
-  if (cells == 1) {
-    const std::string one = terminfo_text("cuf1");
-    if (!one.empty()) return one;
-  }
-  return terminfo_text("cuf", cells);
+  if (cells == 1 && !right_one_.empty()) return right_one_;
+  return terminfo_fill(cursor_right_, cells);
 }
 
 std::string TerminfoCodes::foreground(int color) const {

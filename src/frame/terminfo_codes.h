@@ -26,7 +26,9 @@ class TerminfoCodes : public TerminalCodes {
  private:
   static constexpr int kCachedColors = 16;
   std::string foreground_[kCachedColors], background_[kCachedColors];
-  std::string bold_, plain_, clear_;
+  std::string bold_, plain_, clear_, right_one_;
+  const char* cursor_address_ = nullptr;
+  const char* cursor_right_ = nullptr;
   bool clear_paints_background_ = false;
   bool last_cell_scrolls_ = false;
   int colors_ = 0;

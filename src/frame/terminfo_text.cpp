@@ -17,16 +17,24 @@ bool usable(const char* text) { return text != nullptr && text != reinterpret_ca
 
 }  // namespace
 
-std::string terminfo_text(const char* name, int first, int second) {
+const char* terminfo_string(const char* name) {
   const char* raw = tigetstr(name);
-  if (!usable(raw)) return "";
-  const char* filled = tiparm(raw, first, second);
+  return usable(raw) ? raw : nullptr;
+}
+
+std::string terminfo_fill(const char* capability, int first, int second) {
+  if (capability == nullptr) return "";
+  const char* filled = tiparm(capability, first, second);
   if (!usable(filled)) return "";
   std::string out;
   sink = &out;
   tputs(filled, 1, collect);
   sink = nullptr;
   return out;
+}
+
+std::string terminfo_text(const char* name, int first, int second) {
+  return terminfo_fill(terminfo_string(name), first, second);
 }
 
 bool terminfo_flag(const char* name) { return tigetflag(name) > 0; }
