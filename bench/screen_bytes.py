@@ -41,9 +41,9 @@ REDRAW = ["R", "\r"]
 
 
 def load_harness():
-    spec = importlib.util.spec_from_file_location("ptybench", HARNESS)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("ptybench", HARNESS)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
