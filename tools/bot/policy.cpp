@@ -1,5 +1,6 @@
 #include "policy.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <queue>
@@ -123,10 +124,29 @@ bool next_to_unexplored(int x, int y) {
   return false;
 }
 
-int food_slot() {
+int slot_with(int type, int effect_class) {
   for (int s = 1; s <= 19; ++s)
-    if (player.inv[s].type == kFood) return s;
+    if (player.inv[s].type == type && (effect_class < 0 || player.inv[s].effect_class == effect_class)) return s;
   return 0;
+}
+
+int food_slot() { return slot_with(kFood, -1); }
+int healing_slot() { return slot_with(kPotion, kHealing); }
+
+// The slot the bot means to use on the inventory screen: food when hungry,
+// else a healing potion.
+int slot_to_use() { return player.health < 40 && food_slot() != 0 ? food_slot() : healing_slot(); }
+
+// A hostile group in sight within `reach` cells.
+bool foe_near(int reach) {
+  for (int x = std::max(1, player.pos_x - reach); x <= std::min(100, player.pos_x + reach); ++x)
+    for (int y = std::max(1, player.pos_y - reach); y <= std::min(100, player.pos_y + reach); ++y)
+      if (hostile_at(x, y) != nullptr) return true;
+  return false;
+}
+
+int toward_up_stairs() {
+  return first_step_to([](int x, int y) { return player.map[x][y] == kUpStairsCell; });
 }
 
 bool lit() { return player.effect[kLight] != 0; }
@@ -156,16 +176,23 @@ int unstick(BotMemory& memory) {
 
 int map_key(BotMemory& memory) {
   const int here = player.map[player.pos_x][player.pos_y];
+  const bool in_dungeon = player.dlevel > 0 && player.in_place != 'Y';
+  if (hp_percent() < 40 && healing_slot() != 0) return 'u';
   if (const int strike = adjacent_foe_key(memory)) {
-    if (hp_percent() > 30) return strike;
+    if (hp_percent() > 50 || !in_dungeon) return strike;
     if (here == kUpStairsCell) return '<';
-    const int away = first_step_to([](int x, int y) { return player.map[x][y] == kUpStairsCell; });
+    const int away = toward_up_stairs();
     return away != 0 ? walk(memory, away) : strike;
   }
-  if (player.dlevel > 0 && player.in_place != 'Y' && !lit() && player.torches > 0) return 'l';
+  if (in_dungeon && !lit() && player.torches > 0) return 'l';
   if (player.health < 40 && food_slot() != 0) return 'u';
   if (is_item_cell(here)) return 'g';
-  if (hp_percent() < 60) return 's';  // a turn of rest
+  // Wounded: rest where nothing is in sight, else leave by the stairs up.
+  if (hp_percent() < 70 && !foe_near(7)) return 's';
+  if (in_dungeon && hp_percent() < 60) {
+    if (here == kUpStairsCell) return '<';
+    if (const int k = toward_up_stairs()) return walk(memory, k);
+  }
   if (here == kDownStairsCell && hp_percent() >= 80 && player.health >= 30) return '>';
   if (const int k = unstick(memory)) return k;
   if (player.health < 25 && food_slot() == 0 && here == kUpStairsCell) return '<';
@@ -186,7 +213,7 @@ int quest_place() {
 }
 
 int land_key(BotMemory& memory) {
-  if (hp_percent() < 50) return 'z';  // a turn spent waiting
+  if (hp_percent() < 90) return 'z';  // a turn spent waiting
   if (player.health < 40 && food_slot() != 0) return 'e';
   if (const int k = unstick(memory)) return k;
   const int q = quest_place();
@@ -225,14 +252,16 @@ int next_bot_key(BotMemory& memory) {
   if (top.rfind("<ESC>quit", 0) == 0) {
     // The inventory: food is eaten from its slot, a found item is packed.
     const int step = memory.inventory_step++;
-    if (player.health < 40 && food_slot() != 0) return step % 2 == 0 ? 'a' + food_slot() - 1 : keys::kEnter;
+    if (slot_to_use() != 0 && memory.using_item) return step % 2 == 0 ? 'a' + slot_to_use() - 1 : keys::kEnter;
     return step % 2 == 0 && !screen_shows("Pack full") ? 'P' : keys::kEscape;
   }
   memory.inventory_step = 0;
+  memory.using_item = false;
   if (screen_shows("(Y/N)") || screen_shows("(y/n)")) return screen_shows("Nobility") ? 'y' : 'n';
   if (in_arena == 'Y') return field_key();
   const bool map_screen = row_text(1).compare(56, 8, "Level  :") == 0;
   if (!map_screen) return memory.keys % 3 == 0 ? keys::kEscape : keys::kEnter;
-  if (mod_exit == kModeOverland && player.dlevel == 0) return land_key(memory);
-  return map_key(memory);
+  const int key = mod_exit == kModeOverland && player.dlevel == 0 ? land_key(memory) : map_key(memory);
+  memory.using_item = key == 'u' || key == 'e';
+  return key;
 }

@@ -11,6 +11,7 @@ struct BotMemory {
   int wander_left = 0, wander_key = '5';       // random steps to get unstuck
   int fled_at_hp = 0;
   int inventory_step = 0;  // keys given on the inventory screen so far
+  bool using_item = false;  // the inventory was opened to use something
   std::string last_foe;  // the name of the last hostile creature next to us
   long keys = 0;
 };
