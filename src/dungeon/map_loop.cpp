@@ -23,6 +23,7 @@
 #include "items/pack.h"
 #include "magic/spell_book.h"
 #include "scores/character_sheet.h"
+#include "towns/ship.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ bool do_command(int key) {
     case 'v': view(7); break;
     case 'w': word_of_power(); break;
     case 'A': activate(player.pos_x, player.pos_y); break;
+    case 'E': go_ship(); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
     case 'P': pack_here(); break;

@@ -137,24 +137,29 @@ void count_worn_sets() {
   }
 }
 
-void lay_selection_down(Item& selection, Item*& result) {
-  if (selection.type == 0) return;
+// The held item the last run left with nowhere to go.
+Item left_held;
+
+// True when the selection was laid on the floor under the character.
+bool lay_selection_down(Item& selection, Item*& result) {
+  if (selection.type == 0) return false;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell != kPlainFloor) return;
+  if (cell != kPlainFloor) return false;
   const int k = find_item_slot();
-  if (k < 0) return;
+  if (k < 0) return false;
   player.floor[k] = selection;
   cell = kFloorBase + k;
   if (result == &selection) result = &player.floor[k];
+  return true;
 }
 
-Item* leave_screen(Item& selection, Item* result) {
+Item* leave_screen(const Item& held, Item& selection, Item* result) {
   check_level_legacy();
   player_attack_defense();
   if (player.class_id >= 1 && player.class_id <= 12 &&
       (classes[player.class_id - 1].flags & kUnarmed) != 0)
     check_monk_weapon();
-  lay_selection_down(selection, result);
+  left_held = lay_selection_down(selection, result) ? Item{} : held;
   count_worn_sets();
   adjust_abilities();
   return result;
@@ -164,6 +169,8 @@ int row_down(int row) { return row == kLastRow ? kHeldRow : row + 1; }
 int row_up(int row) { return row == kHeldRow ? kLastRow : row - 1; }
 
 }  // namespace
+
+const Item& left_in_air() { return left_held; }
 
 void show_inventory(const Item* held) {
   static const Item empty{};
@@ -236,15 +243,15 @@ Item* inventory(const Item* offered) {
       if (row == kHeldRow) {
         selection = held;
         inv_item = 0;
-        return leave_screen(selection, &selection);
+        return leave_screen(held, selection, &selection);
       }
       inv_item = slot_of(row);
-      return leave_screen(selection, &player.inv[inv_item]);
+      return leave_screen(held, selection, &player.inv[inv_item]);
     } else if (key == keys::kEscape) {
       selection = held;
-      return leave_screen(selection, nullptr);
+      return leave_screen(held, selection, nullptr);
     } else if (key == 'Q') {
-      return leave_screen(selection, nullptr);
+      return leave_screen(held, selection, nullptr);
     }
   }
 }

@@ -14,6 +14,13 @@
 // for use survives the screen opened while using it) and is reused after.
 Item* inventory(const Item* offered);
 
+// The item still held up in the air when the last run of the screen ended
+// and not laid on the floor (left by 'Q', by ENTER on a slot, or with no
+// floor to lay it on; with ENTER on the held row it is also the answer).
+// Empty when nothing was held. Callers that offered an item they must not
+// lose (a purchase, a store room's item) look here.
+const Item& left_in_air();
+
 // Draws the names of the held item (row 3) and of the nineteen slots.
 void show_inventory(const Item* held);
 

@@ -1,0 +1,58 @@
+#include "towns/hand_over.h"
+
+#include <cstring>
+
+#include "data/state.h"
+#include "frame/console.h"
+#include "frame/prompts.h"
+#include "items/inventory.h"
+#include "items/pack.h"
+
+namespace {
+
+constexpr int kPauseMs = 1000;
+
+// The same item as the one given: taking it up changes its rarity's sign
+// and may identify it, but not its name, kind or worth.
+bool same_item(const Item& a, const Item& b) {
+  return a.type == b.type && a.cost == b.cost && a.plus == b.plus && a.charges == b.charges &&
+         std::strncmp(a.name, b.name, sizeof a.name) == 0;
+}
+
+}  // namespace
+
+void pack_full_answer() {
+  textcolor(12);
+  write_at(15, 20, "Your pack is full!!");
+  delay(kPauseMs);
+}
+
+bool pack_left_over(const Item& item) {
+  if (item.type == 0) return true;
+  const int place = free_pack_place();
+  if (place == 0) return false;
+  player.pack[place] = item;
+  return true;
+}
+
+HandOver hand_over(const Item& item) {
+  if (free_pack_place() == 0) {
+    pack_full_answer();
+    return HandOver::kPackFull;
+  }
+  inventory(&item);
+  Item left = left_in_air();
+  if (pack_left_over(left)) return HandOver::kTaken;
+  // He filled the pack on the screen and still holds something up.
+  if (same_item(left, item)) {
+    pack_full_answer();
+    return HandOver::kPackFull;
+  }
+  // He put the new item on and holds up what it replaced: he must find a
+  // place for that one (a second look at the screen, with the same rule).
+  msg("You have no room for that. Find it a place.", 12);
+  inventory(&left);
+  left = left_in_air();
+  if (!pack_left_over(left)) msg("You leave it behind.", 12);
+  return HandOver::kTaken;
+}

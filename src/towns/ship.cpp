@@ -1,0 +1,27 @@
+#include "towns/ship.h"
+
+#include "data/state.h"
+#include "dungeon/map_display.h"
+#include "frame/prompts.h"
+
+namespace {
+
+constexpr int kShipCell = 12;
+constexpr int kWaterCell = 4;
+
+}  // namespace
+
+void go_ship() {
+  int& cell = player.map[player.pos_x][player.pos_y];
+  if (player.on_ship != '*') {
+    if (cell == kShipCell) {
+      player.on_ship = '*';
+      cell = kWaterCell;
+    }
+  } else {
+    // Left here the ship would be lost with the town's map, or turn up on
+    // the overland at this cell's numbers.
+    msg("There is no mooring here; leave the ship out at sea.", 14);
+  }
+  show_player();
+}
