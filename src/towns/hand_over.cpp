@@ -6,6 +6,7 @@
 #include "frame/console.h"
 #include "frame/prompts.h"
 #include "items/inventory.h"
+#include "items/item_record.h"
 #include "items/pack.h"
 
 namespace {
@@ -17,6 +18,21 @@ constexpr int kPauseMs = 1000;
 bool same_item(const Item& a, const Item& b) {
   return a.type == b.type && a.cost == b.cost && a.plus == b.plus && a.charges == b.charges &&
          std::strncmp(a.name, b.name, sizeof a.name) == 0;
+}
+
+constexpr int kFirstItemCell = 1000;
+
+// The screen lays an item left up in the air at his feet when he stands on
+// plain floor; a town forgets its floor when he leaves, so a given item goes
+// into the pack instead. Returns the item taken back up, or an empty one.
+Item take_back_from_floor(int cell_before) {
+  int& cell = player.map[player.pos_x][player.pos_y];
+  const int k = cell - kFirstItemCell;
+  if (cell == cell_before || k < 0 || k >= kFloorSlots) return Item{};
+  const Item item = player.floor[k];
+  player.floor[k] = Item{};
+  cell = cell_before;
+  return item;
 }
 
 }  // namespace
@@ -40,8 +56,10 @@ HandOver hand_over(const Item& item) {
     pack_full_answer();
     return HandOver::kPackFull;
   }
+  const int cell_before = player.map[player.pos_x][player.pos_y];
   inventory(&item);
   Item left = left_in_air();
+  if (left.type == 0) left = take_back_from_floor(cell_before);
   if (pack_left_over(left)) return HandOver::kTaken;
   // He filled the pack on the screen and still holds something up.
   if (same_item(left, item)) {
@@ -53,6 +71,7 @@ HandOver hand_over(const Item& item) {
   msg("You have no room for that. Find it a place.", 12);
   inventory(&left);
   left = left_in_air();
+  if (left.type == 0) left = take_back_from_floor(cell_before);
   if (!pack_left_over(left)) msg("You leave it behind.", 12);
   return HandOver::kTaken;
 }
