@@ -4,7 +4,6 @@
 
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "items/pack.h"
@@ -12,6 +11,7 @@
 namespace {
 
 constexpr int kPauseMs = 1000;
+constexpr int kFirstItemCell = 1000;
 
 // The same item as the one given: taking it up changes its rarity's sign
 // and may identify it, but not its name, kind or worth.
@@ -20,11 +20,8 @@ bool same_item(const Item& a, const Item& b) {
          std::strncmp(a.name, b.name, sizeof a.name) == 0;
 }
 
-constexpr int kFirstItemCell = 1000;
+}  // namespace
 
-// The screen lays an item left up in the air at his feet when he stands on
-// plain floor; a town forgets its floor when he leaves, so a given item goes
-// into the pack instead. Returns the item taken back up, or an empty one.
 Item take_back_from_floor(int cell_before) {
   int& cell = player.map[player.pos_x][player.pos_y];
   const int k = cell - kFirstItemCell;
@@ -35,13 +32,14 @@ Item take_back_from_floor(int cell_before) {
   return item;
 }
 
-}  // namespace
-
-void pack_full_answer() {
+void service_answer(const char* text) {
   textcolor(12);
-  write_at(15, 20, "Your pack is full!!");
+  write_at(15, 20, "                                                  ");
+  write_at(15, 20, text);
   delay(kPauseMs);
 }
+
+void pack_full_answer() { service_answer("Your pack is full!!"); }
 
 bool pack_left_over(const Item& item) {
   if (item.type == 0) return true;
@@ -68,10 +66,10 @@ HandOver hand_over(const Item& item) {
   }
   // He put the new item on and holds up what it replaced: he must find a
   // place for that one (a second look at the screen, with the same rule).
-  msg("You have no room for that. Find it a place.", 12);
+  service_answer("You have no room for that. Find it a place.");
   inventory(&left);
   left = left_in_air();
   if (left.type == 0) left = take_back_from_floor(cell_before);
-  if (!pack_left_over(left)) msg("You leave it behind.", 12);
+  if (!pack_left_over(left)) service_answer("With nowhere to put it, you leave it behind.");
   return HandOver::kTaken;
 }

@@ -15,9 +15,17 @@ enum class HandOver {
 // no free place, since the screen may leave the item in the air.
 HandOver hand_over(const Item& item);
 
+// The inventory screen lays an item left up in the air at his feet when he
+// stands on plain floor; a town forgets its floor when he leaves, so what a
+// service gave him is taken back up: the item laid since the cell held
+// `cell_before`, the cell as it was. An empty item when none was laid.
+Item take_back_from_floor(int cell_before);
+
 // Puts an item left up in the air into the first free pack place; false
 // when the pack is full.
 bool pack_left_over(const Item& item);
 
-// The message row of the services' refusals.
+// A service's answer at column 15 of row 20, in colour 12, with a pause.
+void service_answer(const char* text);
+// "Your pack is full!!" there.
 void pack_full_answer();

@@ -6,7 +6,6 @@
 #include "data/state.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "items/pack.h"
@@ -73,6 +72,7 @@ bool keep_somewhere(House& house, const Item& left) {
 // One run of the inventory screen offering `offered` (or nothing); what he
 // answers goes into place n if it is still empty.
 Item run_screen(House& house, int n, const Item* offered) {
+  const int cell_before = player.map[player.pos_x][player.pos_y];
   Item* answer = inventory(offered);
   const bool answered_held = answer != nullptr && inv_item == 0;
   if (answer != nullptr && answer->type != 0 && house.storage[n].type == 0) {
@@ -81,7 +81,8 @@ Item run_screen(House& house, int n, const Item* offered) {
     *answer = Item{};
     if (answered_held) return Item{};  // the held item was the answer
   }
-  return left_in_air();
+  const Item left = left_in_air();
+  return left.type != 0 ? left : take_back_from_floor(cell_before);
 }
 
 }  // namespace
@@ -94,10 +95,10 @@ void transfer_item(int h, int n) {
   Item left = run_screen(house, n, taken.type != 0 ? &taken : nullptr);
   for (int tries = 0; !keep_somewhere(house, left); ++tries) {
     if (tries == kRetries) {
-      msg("With nowhere to put it, you leave it in the street.", 12);
+      service_answer("With nowhere to put it, you leave it behind.");
       return;
     }
-    msg("Your pack and the store room are full!!", 12);
+    service_answer("Your pack and the store room are full!!");
     left = run_screen(house, n, &left);
   }
 }

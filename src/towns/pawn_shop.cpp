@@ -24,8 +24,7 @@ constexpr int kSellItem = 11;
 constexpr int kIdentifyItem = 12;
 constexpr int kSellFromPack = 13;
 constexpr int kQuestionRow = 18;
-constexpr int kPlainFloor = 7;
-constexpr int kFloorBase = 1000;
+constexpr int kRightHandSlot = 2;
 
 const char* const kSalePhrases[5] = {
     "Its pretty dirty, I will give you ",
@@ -78,30 +77,29 @@ bool pay_for_sale(double offer, int column, int row) {
   return true;
 }
 
-// The floor record the screen laid the chosen held item in, if it did.
-bool on_floor(const Item* item) {
-  return item >= &player.floor[0] && item < &player.floor[kFloorSlots];
-}
+// The item he chose up in the air, taken back off the floor the screen
+// laid it on (a town forgets its floor).
+Item in_hand;
 
-// The item he chose up in the air has gone: no copy stays on the floor.
-void clear_floor_copy(Item* item) {
-  if (!on_floor(item)) return;
-  int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell == kFloorBase + static_cast<int>(item - player.floor)) cell = kPlainFloor;
-  *item = Item{};
-}
-
-// What he chose: a worn or held item, nullptr when nothing. Whatever else he
-// left up in the air goes into his pack.
+// What he chose: a worn item, or the one held up in the air (then kept in
+// `in_hand`); nullptr when nothing. Whatever else he left up in the air
+// goes into his pack.
 Item* choose_item() {
+  const int cell_before = player.map[player.pos_x][player.pos_y];
   Item* chosen = inventory(nullptr);
-  if (chosen == nullptr || inv_item != 0) pack_left_over(left_in_air());
+  Item left = left_in_air();
+  if (left.type == 0) left = take_back_from_floor(cell_before);
+  if (chosen != nullptr && inv_item == 0) {
+    in_hand = left;
+    return in_hand.type != 0 ? &in_hand : nullptr;
+  }
+  if (!pack_left_over(left)) pack_full_answer();
   return chosen != nullptr && chosen->type != 0 ? chosen : nullptr;
 }
 
-// A held item he kept after all goes into his pack (unless it lies on the floor).
+// A held item he kept after all goes into his pack.
 void keep_held(Item* chosen) {
-  if (inv_item == 0 && !on_floor(chosen) && !pack_left_over(*chosen)) pack_full_answer();
+  if (chosen == &in_hand && !pack_left_over(in_hand)) pack_full_answer();
 }
 
 void sell_item(const Visit& v) {
@@ -119,8 +117,8 @@ void sell_item(const Visit& v) {
   write_at(15, 21, "Do you wish to sell it ?");
   const int key = readkey();
   if ((key == 'Y' || key == 'y') && pay_for_sale(offer, 15, 22)) {
-    if (inv_item != 0) player.inv[inv_item] = Item{};
-    else clear_floor_copy(chosen);
+    if (chosen == &player.inv[kRightHandSlot]) player.weapon = 0;
+    *chosen = Item{};
   } else {
     keep_held(chosen);
   }

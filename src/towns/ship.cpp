@@ -21,7 +21,7 @@ void go_ship() {
   } else {
     // Left here the ship would be lost with the town's map, or turn up on
     // the overland at this cell's numbers.
-    msg("There is no mooring here; leave the ship out at sea.", 14);
+    msg("No mooring here!!", 14);
   }
   show_player();
 }
