@@ -125,13 +125,18 @@ int harbour_here() {
 
 bool buy_ship(int harbour, int column, int row) {
   textcolor(14);
-  if (player.ship_map != 0) {
+  const Harbour& dock = tr_ships[harbour];
+  // A ship bought but not yet boarded waits in the harbour, and one he is
+  // aboard is his too: neither is sold him twice.
+  const bool owns_one = player.ship_map != 0 || player.on_ship == '*' ||
+                        player.map[dock.x][dock.y] == kShipCell;
+  if (owns_one) {
     write_at(column, row, "You already own a ship!!");
   } else if (player.gold < kShipPrice) {
     write_at(column, row, "You can not afford a ship!!");
   } else {
     player.gold -= kShipPrice;
-    player.map[tr_ships[harbour].x][tr_ships[harbour].y] = kShipCell;
+    player.map[dock.x][dock.y] = kShipCell;
     write_at(column, row, "You will find you new ship in the harbor");
     delay(kPauseMs);
     char gold[48];

@@ -39,10 +39,16 @@ TEST_F(TravelTest, TheShipIsBoughtOnceAndWaitsInTheHarbour) {
   visit(kTravelAgency, "9\r0\r");
   EXPECT_DOUBLE_EQ(player.gold, 0);
   EXPECT_EQ(player.map[h.x][h.y], kShipCell);
-  // He cannot afford another, and once he has left his ship anywhere the
-  // agency sells him none.
-  player.gold = 2499;
+  // The ship waiting in the harbour is not sold him twice.
+  player.gold = 5000;
   std::string seen = visit_and_look(kTravelAgency, "9\r", "0\r");
+  EXPECT_NE(seen.find("You already own a ship!!"), std::string::npos) << seen;
+  EXPECT_DOUBLE_EQ(player.gold, 5000);
+  // He cannot afford one, and once he has left his ship anywhere the agency
+  // sells him none.
+  player.map[h.x][h.y] = kWaterCell;
+  player.gold = 2499;
+  seen = visit_and_look(kTravelAgency, "9\r", "0\r");
   EXPECT_NE(seen.find("You can not afford a ship!!"), std::string::npos) << seen;
   player.gold = 9000;
   player.ship_map = 3;
