@@ -55,7 +55,8 @@ HandOver hand_over(const Item& item) {
     return HandOver::kPackFull;
   }
   const int cell_before = player.map[player.pos_x][player.pos_y];
-  inventory(&item);
+  Item selection{};
+  inventory(&item, selection);
   Item left = left_in_air();
   if (left.type == 0) left = take_back_from_floor(cell_before);
   if (pack_left_over(left)) return HandOver::kTaken;
@@ -67,7 +68,7 @@ HandOver hand_over(const Item& item) {
   // He put the new item on and holds up what it replaced: he must find a
   // place for that one (a second look at the screen, with the same rule).
   service_answer("You have no room for that. Find it a place.");
-  inventory(&left);
+  inventory(&left, selection);
   left = left_in_air();
   if (left.type == 0) left = take_back_from_floor(cell_before);
   if (!pack_left_over(left)) service_answer("With nowhere to put it, you leave it behind.");

@@ -73,7 +73,8 @@ bool keep_somewhere(House& house, const Item& left) {
 // answers goes into place n if it is still empty.
 Item run_screen(House& house, int n, const Item* offered) {
   const int cell_before = player.map[player.pos_x][player.pos_y];
-  Item* answer = inventory(offered);
+  Item selection{};  // the answer may be this record; it is read below
+  Item* answer = inventory(offered, selection);
   const bool answered_held = answer != nullptr && inv_item == 0;
   if (answer != nullptr && answer->type != 0 && house.storage[n].type == 0) {
     house.storage[n] = *answer;

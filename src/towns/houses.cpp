@@ -4,7 +4,7 @@
 
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/map_display.h"
+#include "view/map_display.h"
 #include "frame/console.h"
 #include "towns/money.h"
 #include "towns/service_screen.h"

@@ -7,7 +7,6 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
 #include "frame/random.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
@@ -86,7 +85,8 @@ Item in_hand;
 // goes into his pack.
 Item* choose_item() {
   const int cell_before = player.map[player.pos_x][player.pos_y];
-  Item* chosen = inventory(nullptr);
+  Item selection{};
+  Item* chosen = inventory(nullptr, selection);
   Item left = left_in_air();
   if (left.type == 0) left = take_back_from_floor(cell_before);
   if (chosen != nullptr && inv_item == 0) {

@@ -1,8 +1,8 @@
 #include "towns/ship.h"
 
 #include "data/state.h"
-#include "dungeon/map_display.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
+#include "view/map_display.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/level_generation.h"
-#include "dungeon/map_entry.h"
 #include "frame/console.h"
 #include "towns/money.h"
 #include "towns/service_screen.h"
@@ -92,6 +90,9 @@ bool offer_passage(const Agency& a, int l) {
   return false;
 }
 
+// The map loop's own arrival in a town, set by it.
+TownArrival arrival_hook = nullptr;
+
 void set_place_name(const char* name) {
   std::snprintf(player.place_name, sizeof player.place_name, "%s", name);
 }
@@ -150,8 +151,9 @@ bool buy_ship(int harbour, int column, int row) {
 
 void journey(int to, int fare) {
   const Place& city = links[to];
+  if (arrival_hook == nullptr) return;
   player.gold -= fare;
-  save_town_seen();
+  arrival_hook(TownArrivalStep::kLeave);
   player.land_map = city.region;
   player.pos_x = city.entry_x;
   player.pos_y = city.entry_y;
@@ -160,12 +162,11 @@ void journey(int to, int fare) {
   player.place_y = static_cast<byte>(city.y);
   player.cur_link = to;
   set_place_name(city.name);
-  copyMap(player.place_map);
-  load_town_seen();
-  centre_view(player.pos_x, player.pos_y);
-  mark_town_services();
+  arrival_hook(TownArrivalStep::kArrive);
   stock_town();
 }
+
+void set_town_arrival(TownArrival arrive) { arrival_hook = arrive; }
 
 void travel(const char* name) {
   const Agency a = open_agency(name);

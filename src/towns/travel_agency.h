@@ -24,6 +24,14 @@ int harbour_here();
 // when he owns one or cannot afford it. The ship waits on the harbour cell.
 bool buy_ship(int harbour, int column, int row);
 
+// The map loop's part of a journey, which lies above the services: on
+// leaving, the old town's explored cells put away; on arriving (the new town
+// already the current place), its map copied with its explored cells, the
+// window placed and its merchants and houses marked.
+enum class TownArrivalStep { kLeave, kArrive };
+using TownArrival = void (*)(TownArrivalStep step);
+void set_town_arrival(TownArrival arrive);
+
 // Carries the character to the city of `links` record `to` for `fare`: the
 // map loop goes on in that town, its people on the streets.
 void journey(int to, int fare);

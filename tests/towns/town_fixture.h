@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "../dungeon/map_loop_fixture.h"
+#include "../maploop/map_loop_fixture.h"
 #include "data/table_counts.h"
 #include "data/tables.h"
 #include "dungeon/level_generation.h"
-#include "dungeon/map_commands.h"
-#include "dungeon/map_entry.h"
+#include "maploop/map_commands.h"
+#include "maploop/map_entry.h"
 #include "items/pack.h"
 
 class TownTest : public MapLoopTest {
@@ -24,6 +24,7 @@ class TownTest : public MapLoopTest {
     std::FILE* sink = std::fopen("/dev/null", "w");
     count_tables(sink);
     std::fclose(sink);
+    set_town_arrival(town_arrival);
     player.attr[6] = 15;  // middling charm: the tag is the price
     enter_town_of(kRadon);
   }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/swap_file.h"
-#include "dungeon/map_display.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
+#include "view/map_display.h"
 #include "town_fixture.h"
 #include "towns/services.h"
 #include "towns/ship.h"
