@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/cell_codes.h"
 #include "data/state.h"
 #include "frame/console.h"
 #include "items/inventory.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kPauseMs = 1000;
-constexpr int kFirstItemCell = 1000;
 
 // The same item as the one given: taking it up changes its rarity's sign
 // and may identify it, but not its name, kind or worth.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/cell_codes.h"
 #include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kStoreRows = 20;
 constexpr int kPages = kStorePlaces / kStorePage;
-constexpr int kPlainFloor = 7;
-constexpr int kFloorBase = 1000;
 constexpr int kRetries = 3;
 
 struct Cursor {
@@ -57,7 +56,7 @@ int first_empty_place(const House& house) {
 void take_off_floor(Item* item) {
   if (item < &player.floor[0] || item >= &player.floor[kFloorSlots]) return;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell == kFloorBase + static_cast<int>(item - player.floor)) cell = kPlainFloor;
+  if (cell == item_cell(static_cast<int>(item - player.floor))) cell = kFloorCell;
 }
 
 // An item left up in the air: into the pack, else back into the store room.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/cell_codes.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "view/map_display.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kOwnHouseCell = 248;
 constexpr int kAnswerRow = 15;
 constexpr int kLongPauseMs = 5000;
 

@@ -19,14 +19,9 @@ double by_charisma(int charisma, const double (&steps)[8]) {
   return steps[band];
 }
 
-bool is_noble() {
-  const int c = player.class_id;
-  return c >= 1 && c <= 12 && (classes[c - 1].flags & kNobleFlag) != 0;
-}
-
 double finish(double factor) {
   factor -= get_skill(kCharm) / 100;
-  if (is_noble()) factor -= kNobleDiscount;
+  if (class_has(kNobleFlag)) factor -= kNobleDiscount;
   return factor < kLeastPriceFactor ? kLeastPriceFactor : factor;
 }
 

@@ -1,15 +1,9 @@
 #include "towns/ship.h"
 
+#include "data/cell_codes.h"
 #include "data/state.h"
 #include "ui/prompts.h"
 #include "view/map_display.h"
-
-namespace {
-
-constexpr int kShipCell = 12;
-constexpr int kWaterCell = 4;
-
-}  // namespace
 
 void go_ship() {
   int& cell = player.map[player.pos_x][player.pos_y];

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/cell_codes.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kCityKind = 5;
 constexpr int kLinksEnd = 99;
 constexpr int kHarbourEnd = 98;
-constexpr int kShipCell = 12;
 constexpr int kMostDestinations = 16;
 constexpr int kPauseMs = 1000;
 
