@@ -24,6 +24,7 @@
 #include "magic/spell_book.h"
 #include "scores/character_sheet.h"
 #include "data/creature_states.h"
+#include "towns/ship.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ bool do_command(int key) {
     case 'v': view(7); break;
     case 'w': word_of_power(); break;
     case 'A': activate(player.pos_x, player.pos_y); break;
+    case 'E': go_ship(); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
     case 'P': pack_here(); break;
