@@ -5,6 +5,9 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/map_commands.h"
+#include "dungeon/map_display.h"
+#include "frame/console.h"
+#include "towns/town_services.h"
 
 namespace {
 
@@ -70,8 +73,13 @@ BusinessTarget business_target() {
 }
 
 void business_command() {
-  // The house storage, the sale of houses and the merchants' services come
-  // with the towns; until then the character finds whom he would deal with
-  // and the turn passes.
-  (void)business_target();
+  // The house storage, the sale of houses and the shops come with the trade;
+  // until then only the services below open their doors.
+  const BusinessTarget target = business_target();
+  if (target.kind != BusinessKind::kShop) return;
+  const Shop& shop = shops[target.index];
+  saveScreen();
+  const bool served = run_town_service(shop.kind, shop.name);
+  restoreScreen();
+  if (served) show_player();
 }

@@ -1,0 +1,70 @@
+#include "towns/service_screen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/state.h"
+#include "data/tables.h"
+#include "frame/console.h"
+
+namespace {
+
+constexpr int kLargestNumber = 999999;
+
+}  // namespace
+
+void service_welcome(const char* name) {
+  textmode(0);
+  char line[80];
+  std::snprintf(line, sizeof line, "Welcome to %s", name);
+  write_colored(27, 1, 11, line);
+}
+
+void show_gold_line(int color) {
+  char line[48];
+  std::snprintf(line, sizeof line, "Gold = %.0f", player.gold);
+  write_colored(35, 24, color, line);
+}
+
+void write_colored(int column, int row, int color, const char* text) {
+  textcolor(color);
+  write_at(column, row, text);
+}
+
+void blank_rows(int column, int row, int rows, int width) {
+  const std::string blanks(width, ' ');
+  for (int r = row; r < row + rows; ++r) write_at(column, r, blanks.c_str());
+}
+
+bool pay(double price) {
+  if (price < 0 || player.gold < price) return false;
+  player.gold -= price;
+  return true;
+}
+
+bool class_has_flag(int flag) {
+  const int id = player.class_id;
+  return id >= 1 && id <= 12 && (classes[id - 1].flags & flag) != 0;
+}
+
+std::optional<int> parse_whole_number(const char* line) {
+  const char* p = line;
+  while (*p == ' ') ++p;
+  if (*p < '0' || *p > '9') return std::nullopt;
+  long value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > kLargestNumber) return std::nullopt;
+  }
+  while (*p == ' ') ++p;
+  if (*p != '\0') return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<int> read_whole_number(int column, int row, int color) {
+  char line[kNumberLineLength + 1];
+  textcolor(color);
+  gotoxy(column, row);
+  readln(line, sizeof line);
+  return parse_whole_number(line);
+}
