@@ -4,7 +4,6 @@
 #include <string>
 
 #include "character/experience.h"
-#include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
 #include "party/members.h"
@@ -93,7 +92,9 @@ void change_orders() {
 
 }  // namespace
 
-bool in_town() { return player.in_place == 'Y' && mod_exit == kModeTown; }
+// `in_place` stays 'Y' on the overland after a town is left; only the map
+// loop (which sets `dlevel` to 1 in a town) is in the town itself.
+bool in_town() { return player.in_place == 'Y' && player.dlevel > 0; }
 
 void swap_places(int a, int b) {
   if (a < 1 || a > kPartySize || b < 1 || b > kPartySize) return;

@@ -29,6 +29,11 @@ namespace {
 struct Scenario {
   std::string args;
   std::string keys;
+  // An optional first run that plays up to a save, and the fields then
+  // changed in that save (savepatch) before the scenario resumes it.
+  std::string prepare_args;
+  std::string prepare_keys;
+  std::string patch;
   std::vector<std::pair<int, std::string>> rows;
 };
 
@@ -44,8 +49,11 @@ Scenario read_scenario(const fs::path& path) {
   while (std::getline(in, line)) {
     if (line.rfind("#", 0) == 0) continue;
     if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
-    if (line == "keys:" || line == "screen:") { section = line; continue; }
+    if (line.rfind("prepare-args:", 0) == 0) { scenario.prepare_args = line.substr(13); continue; }
+    if (line.rfind("patch:", 0) == 0) { scenario.patch = line.substr(6); continue; }
+    if (line == "keys:" || line == "screen:" || line == "prepare:") { section = line; continue; }
     if (section == "keys:") scenario.keys += line + "\n";
+    if (section == "prepare:") scenario.prepare_keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
       size_t bar = line.find('|');
       scenario.rows.emplace_back(std::atoi(line.substr(0, bar).c_str()),
@@ -81,6 +89,18 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::path work = fs::temp_directory_path() / ("lumivar-play-" + file.stem().string());
   fs::remove_all(work);
   fs::create_directories(work);
+  if (!scenario.prepare_keys.empty()) {
+    std::ofstream(work / "prepare.txt") << scenario.prepare_keys;
+    const std::string first = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
+                              scenario.prepare_args +
+                              " --keys prepare.txt --screen prepared.txt > prepare.out 2>&1";
+    ASSERT_EQ(std::system(first.c_str()), 0) << first;
+  }
+  if (!scenario.patch.empty()) {
+    const std::string patch = "cd '" + work.string() + "' && '" + LUMIVAR_SAVEPATCH + "' " +
+                              scenario.patch + " > patch.out 2>&1";
+    ASSERT_EQ(std::system(patch.c_str()), 0) << patch;
+  }
   std::ofstream(work / "keys.txt") << scenario.keys;
   std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
                         scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
