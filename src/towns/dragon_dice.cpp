@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kDieColumns[3] = {36, 40, 44};
 constexpr int kDiceRow = 11;
+// Wide enough for the longest answer of the table ("The table limit is 25
+// gold" has 26 characters), so none leaves a letter behind.
+constexpr int kMessageWidth = 30;
 
 void draw_table() {
   clrscr();
@@ -32,7 +35,7 @@ std::optional<int> ask_bet() {
   write_at(27, 3, "Enter bet (0 to leave) ? ");
   char line[kNumberLineLength + 1];
   readln(line, sizeof line);
-  blank_rows(27, 5, 1, 25);
+  blank_rows(27, 5, 1, kMessageWidth);
   write_colored(34, kDiceRow, 14, "|   |   |   |");
   return parse_whole_number(line);
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kLargestNumber = 999999;
+constexpr int kGoldLineWidth = 24;
 
 }  // namespace
 
@@ -21,8 +22,11 @@ void service_welcome(const char* name) {
 }
 
 void show_gold_line(int color) {
+  // Padded, so that a shorter sum leaves none of the longer one behind.
+  char amount[40];
+  std::snprintf(amount, sizeof amount, "Gold = %.0f", player.gold);
   char line[48];
-  std::snprintf(line, sizeof line, "Gold = %.0f", player.gold);
+  std::snprintf(line, sizeof line, "%-*s", kGoldLineWidth, amount);
   write_colored(35, 24, color, line);
 }
 

@@ -60,6 +60,23 @@ TEST_F(DragonDiceTest, TheTableRefusesBetsItCannotTake) {
   }
 }
 
+TEST_F(DragonDiceTest, AnAnswerOrASumLeavesNothingOfTheLongerOneBefore) {
+  player.gold = 100;
+  line("lots");  // 26 characters of answer
+  int asked = 0;
+  term.set_exhaustion_handler([&](HeadlessTerminal&) {
+    if (++asked == 1) {
+      player.gold = 20;  // as after lost throws: the next ask shows it
+      line("21");        // 25 characters of answer
+    } else {
+      EXPECT_EQ(row(5), std::string(26, ' ') + "You do not have that much");
+      EXPECT_EQ(row(24), std::string(34, ' ') + "Gold = 20");
+      line("0");
+    }
+  });
+  dragon_dice();
+}
+
 TEST_F(DragonDiceTest, AThrowIsWonOrLostAsTheScreenSays) {
   int wins = 0, losses = 0;
   for (int seed = 1; seed <= 40; ++seed) {
