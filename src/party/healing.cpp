@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "character/attributes.h"
 #include "character/experience.h"
 #include "data/globals.h"
 #include "data/state.h"
-#include "data/tables.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "party/members.h"
 
@@ -23,18 +23,13 @@ bool priest(const Creature& member) {
   return false;
 }
 
-bool paladin() {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & kTempleHealing) != 0;
-}
-
 }  // namespace
 
 int healing_power() {
   int p = 2 * get_skill(kSkillHealing);
   for (int m = 1; m <= kPartySize; ++m)
     if (member_present(m) && priest(player.party[m])) p = std::max(p, 5 * player.party[m].level);
-  if (paladin()) p = std::max(p, 4 * player.level - 28);
+  if (class_has(kTempleHealing)) p = std::max(p, 4 * player.level - 28);
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "character/attributes.h"
 #include "character/class_change.h"
 #include "character/experience.h"
 #include "data/state.h"
@@ -71,7 +72,7 @@ Admission admission() {
 
 void cavalier(const char* name) {
   service_welcome(name);
-  if (class_has_flag(kCavalierFlag)) {
+  if (class_has(kCavalierFlag)) {
     pay_day();
     return;
   }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/state.h"
-#include "data/tables.h"
 #include "frame/console.h"
 
 namespace {
@@ -44,11 +43,6 @@ bool pay(double price) {
   if (price < 0 || player.gold < price) return false;
   player.gold -= price;
   return true;
-}
-
-bool class_has_flag(int flag) {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & flag) != 0;
 }
 
 std::optional<int> parse_whole_number(const char* line) {

@@ -16,8 +16,6 @@ void blank_rows(int column, int row, int rows, int width);
 // Takes `price` from the gold when the gold covers it; false (and nothing
 // taken) when it does not or the price is negative.
 bool pay(double price);
-// True when the character's class carries the class flag.
-bool class_has_flag(int flag);
 
 // The longest line a service reads for a number or a bet.
 constexpr int kNumberLineLength = 12;

@@ -1,17 +1,17 @@
 #include "towns/tavern.h"
 
 #include "data/state.h"
-#include "dungeon/map_display.h"
-#include "dungeon/map_entry.h"
 #include "frame/console.h"
-#include "overland/time_and_months.h"
 #include "towns/dragon_dice.h"
 #include "towns/service_screen.h"
+#include "view/map_display.h"
 
 namespace {
 
 constexpr int kBestHealth = 100;
 constexpr int kDaysInMonth = 31;
+
+TavernHooks hooks;
 
 enum TavernChoice : int {
   kMerchantsMeal = 1,
@@ -49,7 +49,7 @@ void rest(int hp_times, int days) {
   }
   if (player.mana < player.max_mana) player.mana = player.max_mana;
   player.day += days;
-  if (player.day > kDaysInMonth) new_month();
+  if (player.day > kDaysInMonth && hooks.month_change != nullptr) hooks.month_change();
 }
 
 // The guest is shown to a room of this inn, and the town is drawn again
@@ -59,7 +59,7 @@ void move_into_room() {
   if (!inn_room(player.place_map, player.pos_x, player.pos_y, room)) return;
   player.pos_x = room.x;
   player.pos_y = room.y;
-  centre_view(room.x, room.y);
+  if (hooks.place_window != nullptr) hooks.place_window(room.x, room.y);
   graphmode();
   show_screen();
   saveScreen();
@@ -74,6 +74,8 @@ std::optional<int> ask_choice() {
 }
 
 }  // namespace
+
+void set_tavern_hooks(const TavernHooks& given) { hooks = given; }
 
 double tavern_price(int choice) {
   static constexpr double kPrices[] = {0, 4, 6, 2, 2, 2, 2, 20, 120, 500};

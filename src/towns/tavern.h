@@ -5,6 +5,14 @@
 
 constexpr int kTavernGamble = 10;
 
+// What the tavern needs of the loops above it: the month's turn when a stay
+// passes the 31st day, and the map window put around the guest in his room.
+struct TavernHooks {
+  void (*month_change)() = nullptr;
+  void (*place_window)(int x, int y) = nullptr;
+};
+void set_tavern_hooks(const TavernHooks& hooks);
+
 // One visit; `name` is the tavern's.
 void tavern(const char* name);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "character/attributes.h"
 #include "character/class_change.h"
 #include "character/experience.h"
 #include "data/state.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kBestAlignment = 100;
 constexpr double kAlignmentFeePerPoint = 500;
 
-bool doubling_class() { return class_has_flag(kHierophantFlag) || class_has_flag(kDruidTemple); }
+bool doubling_class() { return class_has(kHierophantFlag) || class_has(kDruidTemple); }
 
 void draw_temple(const char* name, bool may_become_hierophant) {
   service_welcome(name);
@@ -69,7 +70,8 @@ void offer_uncursing(Item& item) {
 }
 
 void remove_curse(const char* name, bool may_become_hierophant) {
-  Item* item = inventory(nullptr);
+  Item selection{};
+  Item* item = inventory(nullptr, selection);
   draw_temple(name, may_become_hierophant);
   if (item == nullptr) return;
   if (item->plus >= 0) {
@@ -84,7 +86,7 @@ void remove_curse(const char* name, bool may_become_hierophant) {
 
 bool temple_heal() {
   if (!pay(kHealingFee)) return false;
-  player.hp = player.max_hp * (class_has_flag(kDruidTemple) ? 2 : 1);
+  player.hp = player.max_hp * (class_has(kDruidTemple) ? 2 : 1);
   return true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/key_decoding.h"
 #include "frame/terminal_headless.h"
 

@@ -1,10 +1,17 @@
 #include "towns/tavern.h"
 
+#include "overland/time_and_months.h"
 #include "service_fixture.h"
 
 namespace {
 
-using TavernTest = ServiceTest;
+class TavernTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    set_tavern_hooks({.month_change = new_month, .place_window = nullptr});
+  }
+};
 
 TEST_F(TavernTest, EveryChoiceHasItsPriceAndOnlyChoicesOneToNine) {
   const double prices[] = {-1, 4, 6, 2, 2, 2, 2, 20, 120, 500, -1};
