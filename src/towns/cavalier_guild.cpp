@@ -8,7 +8,7 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 
 namespace {
 

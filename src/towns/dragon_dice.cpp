@@ -7,7 +7,7 @@
 #include "data/state.h"
 #include "frame/console.h"
 #include "frame/random.h"
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "character/experience.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 
 namespace {
 

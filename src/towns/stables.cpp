@@ -7,7 +7,7 @@
 #include "frame/random.h"
 #include "party/members.h"
 #include "party/mounts.h"
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 
 namespace {
 

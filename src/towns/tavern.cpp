@@ -3,7 +3,7 @@
 #include "data/state.h"
 #include "frame/console.h"
 #include "towns/dragon_dice.h"
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 #include "view/map_display.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/state.h"
 #include "frame/console.h"
 #include "items/inventory.h"
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 
 namespace {
 

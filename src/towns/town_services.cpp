@@ -18,6 +18,10 @@ bool shelf_ready() { return text_shelf.find_lore != nullptr && text_shelf.find_g
 
 void set_text_shelf(const TextShelf& shelf) { text_shelf = shelf; }
 
+void library_service(const char* name) {
+  if (shelf_ready()) library(name, text_shelf);
+}
+
 bool run_town_service(int kind, const char* name) {
   // The records' names fill their field; a copy ends them for the screens.
   char title[48];

@@ -1,4 +1,4 @@
-#include "towns/service_screen.h"
+#include "towns/service_basics.h"
 
 #include <cstdio>
 #include <string>
