@@ -107,7 +107,11 @@ void give_orders(int m, int order) {
   if (!member_present(m)) return;
   byte& kind = player.party[m].attack_kind;
   if (order == 'a' && kind > kLastAttackOrder) kind -= kOrderStep;
-  if (order == 'e' && kind <= kLastAttackOrder) kind += kOrderStep;
+  // A companion who joined on the map keeps his manner below 10, so one step
+  // of 10 would leave him attacking still: evading takes as many steps as
+  // it needs to pass 19.
+  if (order == 'e')
+    while (kind <= kLastAttackOrder) kind = static_cast<byte>(kind + kOrderStep);
 }
 
 double training_cost(int m) {

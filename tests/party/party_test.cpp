@@ -55,6 +55,16 @@ TEST_F(PartyTest, TheFormationDigitsFollowTheMembers) {
   party();
 }
 
+TEST_F(PartyTest, EvadeOrdersTakeAtOnceForACompanionWhoJoinedOnTheMap) {
+  member(1, "Corwin", 1).attack_kind = 3;  // joined: peaceful 13 less 10
+  party_with("o1e");
+  EXPECT_EQ(player.party[1].attack_kind, 23);
+  EXPECT_TRUE(evades(player.party[1]));
+  party_with("o1a");
+  EXPECT_EQ(player.party[1].attack_kind, 13);
+  EXPECT_FALSE(evades(player.party[1]));
+}
+
 TEST_F(PartyTest, OrdersAreGivenOnlyInLowerCaseAndKeptWhenAlreadyInForce) {
   member(2, "Wolf", 3).attack_kind = 10;
   party_with("O2e");  // 'O' is not a command; '2' shows the member, 'e' nothing

@@ -10,6 +10,12 @@
 //    3|                                    Quest
 //
 // Only the rows listed are compared, without their trailing blanks.
+//
+// A scenario may play several runs one after another in the same folder:
+// each "args:" line begins a run with its own "keys:", and the screen is the
+// one the last run leaves. A "patch: FILE.sav FIELD=VALUE ..." line before a
+// run changes fields of the save an earlier run wrote (tools/savepatch.cpp),
+// so that a run can resume a rich or well-placed character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,14 +32,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Scenario {
+struct GameRun {
+  std::string patch;  // savepatch arguments applied before the run, if any
   std::string args;
   std::string keys;
-  // An optional first run that plays up to a save, and the fields then
-  // changed in that save (savepatch) before the scenario resumes it.
-  std::string prepare_args;
-  std::string prepare_keys;
-  std::string patch;
+};
+
+struct Scenario {
+  std::vector<GameRun> runs;
   std::vector<std::pair<int, std::string>> rows;
 };
 
@@ -45,15 +51,17 @@ std::string rtrim(std::string text) {
 Scenario read_scenario(const fs::path& path) {
   Scenario scenario;
   std::ifstream in(path);
-  std::string line, section;
+  std::string line, section, patch;
   while (std::getline(in, line)) {
     if (line.rfind("#", 0) == 0) continue;
-    if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
-    if (line.rfind("prepare-args:", 0) == 0) { scenario.prepare_args = line.substr(13); continue; }
-    if (line.rfind("patch:", 0) == 0) { scenario.patch = line.substr(6); continue; }
-    if (line == "keys:" || line == "screen:" || line == "prepare:") { section = line; continue; }
-    if (section == "keys:") scenario.keys += line + "\n";
-    if (section == "prepare:") scenario.prepare_keys += line + "\n";
+    if (line.rfind("patch:", 0) == 0) { patch = line.substr(6); continue; }
+    if (line.rfind("args:", 0) == 0) {
+      scenario.runs.push_back(GameRun{patch, line.substr(5), ""});
+      patch.clear();
+      continue;
+    }
+    if (line == "keys:" || line == "screen:") { section = line; continue; }
+    if (section == "keys:" && !scenario.runs.empty()) scenario.runs.back().keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
       size_t bar = line.find('|');
       scenario.rows.emplace_back(std::atoi(line.substr(0, bar).c_str()),
@@ -89,23 +97,19 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::path work = fs::temp_directory_path() / ("lumivar-play-" + file.stem().string());
   fs::remove_all(work);
   fs::create_directories(work);
-  if (!scenario.prepare_keys.empty()) {
-    std::ofstream(work / "prepare.txt") << scenario.prepare_keys;
-    const std::string first = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
-                              scenario.prepare_args +
-                              " --keys prepare.txt --screen prepared.txt > prepare.out 2>&1";
-    ASSERT_EQ(std::system(first.c_str()), 0) << first;
+  ASSERT_FALSE(scenario.runs.empty()) << file << " has no run";
+  for (std::size_t i = 0; i < scenario.runs.size(); ++i) {
+    const GameRun& run = scenario.runs[i];
+    if (!run.patch.empty()) {
+      const std::string patch = "cd '" + work.string() + "' && '" + LUMIVAR_SAVEPATCH + "' " +
+                                run.patch + " > patch.out 2>&1";
+      ASSERT_EQ(std::system(patch.c_str()), 0) << patch;
+    }
+    std::ofstream(work / "keys.txt") << run.keys;
+    const std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
+                                run.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << " (run " << i + 1 << ")";
   }
-  if (!scenario.patch.empty()) {
-    const std::string patch = "cd '" + work.string() + "' && '" + LUMIVAR_SAVEPATCH + "' " +
-                              scenario.patch + " > patch.out 2>&1";
-    ASSERT_EQ(std::system(patch.c_str()), 0) << patch;
-  }
-  std::ofstream(work / "keys.txt") << scenario.keys;
-  std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
-                        scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
-  int status = std::system(command.c_str());
-  ASSERT_EQ(status, 0) << command;
 
   std::vector<std::string> screen = read_lines(work / "screen.txt");
   ASSERT_EQ(screen.size(), 25u) << "the screen file should hold 25 rows";
