@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "maploop/map_commands.h"
 #include "view/map_display.h"
+#include "view/side_panel.h"
 #include "frame/console.h"
 #include "maploop/map_entry.h"
 #include "overland/time_and_months.h"
@@ -85,5 +86,8 @@ void business_command() {
   saveScreen();
   const bool served = run_town_service(shop.kind, shop.name);
   restoreScreen();
-  if (served) show_player();
+  if (!served) return;
+  // A service changes what the panel shows (hit points, mana, the clock).
+  show_side();
+  show_player();
 }
