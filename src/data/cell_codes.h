@@ -15,9 +15,13 @@ enum CellCode : int {
   kUpStairsCell = 25,
   kFireWallCell = 38,
   kWaterWallCell = 39,
+  kDisarmedTrapCell = 40,  // a trap found: harmless
   kForceFieldCell = 41,
+  kPhaseDoorCell = 42,     // a wall opened by magic, closing again in time
   kDiggingCell = 99,   // provisional: a room or corridor being dug
   kFirstTrapCell = 801,  // 801 sleep, 802 poison, 803 dart, 804 teleport
+  kLastTrapCell = 899,   // 800..899: hidden traps
+  kCastForceField = 600,  // 600 + caster level: a force field raised by a spell
   kAltarCell = 901,
   kFirstRunestoneCell = 904,  // 904..910, seven kinds
   kFirstItemCell = 1000,      // 1000 + k: player.floor[k] lies here

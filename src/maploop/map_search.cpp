@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kDisarmedTrapCell = 40;
 
 bool on_grid(int x, int y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
 

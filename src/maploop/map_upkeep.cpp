@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int kDisarmedTrapCell = 40;
-constexpr int kPhaseDoorCell = 42;
 constexpr int kLevitationIntrinsic = 4;
 constexpr int kSearchIntrinsic = 6;
 constexpr int kHasteIntrinsic = 7;
