@@ -53,9 +53,19 @@ void redraw_map_screen() {
   show_messages();
 }
 
+// An item chosen on the inventory screen, or nullptr. The held item, when
+// that is the one chosen, lands in a record of this file's own, which stays
+// valid while the effect works on it.
+Item* choose_item() {
+  static Item selection;
+  selection = Item{};
+  return inventory(nullptr, selection);
+}
+
 void take_copy(const Item& found) {
   const Item copy = found;
-  inventory(&copy);
+  Item selection{};
+  inventory(&copy, selection);
   show_screen();
 }
 
@@ -115,7 +125,7 @@ void bless_if_cursed(Item& item) {
 namespace effects {
 
 void identify_item() {
-  Item* item = inventory(nullptr);
+  Item* item = choose_item();
   if (item == nullptr) return;
   item->level = -1;
   ++stats.items_identified;
@@ -137,14 +147,14 @@ void corrode_weapon() { change_weapon(-1, "Your weapon turns black", 4); }
 void corrode_armour() { change_armour(-1, "Your armour turns black", 4); }
 
 void bless_item() {
-  Item* item = inventory(nullptr);
+  Item* item = choose_item();
   if (item == nullptr || item->plus >= 0) return;
   item->plus = 0;
   msg("Item glows briefly", 15);
 }
 
 void recharge() {
-  Item* item = inventory(nullptr);
+  Item* item = choose_item();
   if (item == nullptr) return;
   const int count = std::min(NO_OF_OBJECTS, objects_records);
   for (int t = 1; t < count; ++t) {
@@ -168,7 +178,7 @@ void summon_torches() {
 }
 
 void create_socket() {
-  Item* item = inventory(nullptr);
+  Item* item = choose_item();
   if (item != nullptr && takes_sockets(*item, false) && item->socket_count <= 2) {
     ++item->socket_count;
     ++stats.sockets_filled;
@@ -177,7 +187,7 @@ void create_socket() {
 }
 
 void remove_enchants() {
-  Item* item = inventory(nullptr);
+  Item* item = choose_item();
   if (item != nullptr && takes_sockets(*item, true)) {
     item->enchant_count = 0;
     for (int& code : item->enchantments) code = 0;
@@ -186,7 +196,7 @@ void remove_enchants() {
 }
 
 void empty_sockets() {
-  Item* item = inventory(nullptr);
+  Item* item = choose_item();
   if (item != nullptr && takes_sockets(*item, false))
     for (int s = 0; s < kMostSockets; ++s) item->sockets[s] = 0;
   redraw_map_screen();

@@ -60,7 +60,7 @@ void force_field() {
     prompt("Fizzle. . .");
     return;
   }
-  player.map[x][y] = kCastForceField + player.level;
+  player.map[x][y] = kFirstBarrierCell + player.level;
   show_map();
   show_player();
 }

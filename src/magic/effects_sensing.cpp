@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kGroups = 60;
 constexpr int kSenseWindow = 16;  // the square of cells around view_x, view_y
 constexpr int kSoundPicture = 37;
 constexpr int kSightReach = 20;
@@ -24,8 +23,6 @@ constexpr int kFirstCombatant = 401;
 constexpr int kLastCombatant = 499;
 
 bool on_grid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
-
-bool holds_group(int code) { return code <= -1 && code >= -kGroups; }
 
 bool is_object(int code) {
   return code == kDownStairsCell || code == kUpStairsCell || (code >= 1000 && code <= 1088) ||
@@ -63,7 +60,7 @@ void reveal_objects() {
 // The creature a code names along a line: a group on the map, a combatant
 // on the battlefield; nullptr for anything else.
 const Creature* creature_of(int code) {
-  if (holds_group(code)) return &player.map_mon[1][-code];
+  if (is_group(code)) return &player.map_mon[1][-code];
   if (code < kFirstCombatant || code > kLastCombatant || in_arena != 'Y') return nullptr;
   const int member = code - 400;
   if (a_mon < 1 || a_mon > kGroups || member > 5) return nullptr;
@@ -77,7 +74,7 @@ namespace effects {
 void hear_monsters() {
   for (int x = player.view_x; x < player.view_x + kSenseWindow; ++x)
     for (int y = player.view_y; y < player.view_y + kSenseWindow; ++y)
-      if (on_grid(x, y) && holds_group(player.map[x][y])) show_picture_at(x, y, kSoundPicture);
+      if (on_grid(x, y) && is_group(player.map[x][y])) show_picture_at(x, y, kSoundPicture);
   clair = '*';
   oracle_practice();
 }
@@ -97,7 +94,7 @@ void locate_objects() {
 }
 
 void locate_monsters() {
-  reveal_in_window(holds_group);
+  reveal_in_window(is_group);
   oracle_practice();
   delay(1000);
 }
@@ -133,7 +130,7 @@ void find_traps() {
   for (int x = 1; x <= 100; ++x)
     for (int y = 1; y <= 100; ++y) {
       int& cell = player.map[x][y];
-      if (cell < 800 || cell > kLastTrapCell) continue;
+      if (!looks_like_floor(cell)) continue;
       cell = kDisarmedTrapCell;
       player.seen[x][y] = 1;
     }

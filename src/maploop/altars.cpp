@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kUsedAltarCell = 902;
-constexpr int kUsedRunestoneCell = 903;
 
 void identify_everything() {
   for (Item& item : player.inv)

@@ -19,7 +19,7 @@ void reveal_traps() {
     for (int y = player.pos_y - 1; y <= player.pos_y + 1; ++y) {
       if (!on_grid(x, y)) continue;
       int& cell = player.map[x][y];
-      if (cell >= 800 && cell <= 899) {
+      if (looks_like_floor(cell)) {
         cell = kDisarmedTrapCell;
         player.seen[x][y] = 0;  // so that the next exploring draws it anew
       }
