@@ -15,6 +15,8 @@
 #include "maploop/map_entry.h"
 #include "maploop/map_upkeep.h"
 #include "view/side_panel.h"
+#include "maploop/rest_and_words.h"
+#include "lore/logs.h"
 #include "dungeon/stocking.h"
 #include "view/view_window.h"
 #include "frame/console.h"
@@ -121,6 +123,7 @@ void heal_command() {
 
 void word_of_power() {
   if (in_gateway()) msg("Words do Not work Here!!", 12);
+  else if (word_counter == 0) say_word();
 }
 
 }  // namespace
@@ -191,8 +194,10 @@ bool do_command(int key) {
     case 'j': join(); break;
     case 'l': light_command(); break;
     case 'm': cast_spell(0); break;
+    case 'n': nap(); break;
     case 'o': open_door(); break;
     case 'p': party(); break;
+    case 'q': show_quest(); break;
     case 's': search(); break;
     case 't': talk_command(); break;
     case 'u': use_command(); break;
@@ -201,6 +206,7 @@ bool do_command(int key) {
     case 'A': activate(player.pos_x, player.pos_y); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
+    case 'L': show_log(); break;
     case 'P': pack_here(); break;
     case 'Q': exitf = kMapGiveUp; break;
     case 'R': character_sheet(); break;
