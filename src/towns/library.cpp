@@ -5,11 +5,11 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
+#include "lore/reading.h"
 #include "towns/service_basics.h"
 
 namespace {
 
-constexpr int kLineWidth = 30;
 constexpr int kSearchLength = 40;
 constexpr byte kRead = 255;
 
@@ -30,24 +30,15 @@ bool confirm(bool in_lore) {
 void read_search_text(char* pattern, int capacity) {
   pattern[0] = '\0';
   while (static_cast<int>(std::strlen(pattern)) < kShortestSearch) {
+    // The line is blanked first, so a refused text does not stay behind.
     write_colored(10, 9, 9, "Enter Search String (5 chars min.) ? ");
+    blank_rows(47, 9, 1, kSearchLength + 1);
+    gotoxy(47, 9);
     readln(pattern, capacity);
   }
 }
 
-void show_text(const TextRecord& record, const TextShelf& shelf) {
-  graphmode();
-  if (shelf.draw_scroll != nullptr) shelf.draw_scroll();
-  setcolor(0);
-  int y = 60;
-  for (const std::string& line : scroll_lines(record.text)) {
-    outtextxy(60, y, line.c_str());
-    y += 19;
-  }
-  readkey();
-}
-
-void search(bool in_lore, const TextShelf& shelf) {
+void search(bool in_lore) {
   if (!pay(in_lore ? kLoreSearchFee : kGeneralSearchFee)) {
     write_colored(10, 9, 12, "You do not have enough gold!!");
     delay(1000);
@@ -55,44 +46,27 @@ void search(bool in_lore, const TextShelf& shelf) {
   }
   char pattern[kSearchLength + 1];
   read_search_text(pattern, sizeof pattern);
-  const int n = in_lore ? shelf.find_lore(pattern) : shelf.find_gen(pattern);
-  const int count = in_lore ? lore_records : gen_records;
-  if (n < 1 || n > count) {
+  const int n = in_lore ? find_lore(pattern) : find_gen(pattern);
+  if (n == 0 || !(in_lore ? is_lore_record(n - 1) : is_gen_record(n - 1))) {
     write_colored(10, 9, 12, "You have all the Knowledge on that subject        ");
     delay(1000);
     return;
   }
   (in_lore ? player.lore_seen : player.gen_seen)[n - 1] = kRead;
-  show_text((in_lore ? lore : gen)[n - 1], shelf);
+  // Shown readable, on the scroll as every long text is (the caller draws
+  // the library again afterwards).
+  display_msg(n, in_lore ? 'L' : 'G');
 }
 
 }  // namespace
 
-std::vector<std::string> scroll_lines(const char* text) {
-  std::vector<std::string> lines;
-  std::string rest = text;
-  while (static_cast<int>(rest.size()) >= kLineWidth) {
-    const std::size_t blank = rest.find_last_of(' ', kLineWidth);
-    if (blank == std::string::npos || blank == 0) {
-      lines.emplace_back();
-      rest.erase(0, 1);
-      continue;
-    }
-    lines.push_back(rest.substr(0, blank));
-    rest.erase(0, blank + 1);
-  }
-  lines.push_back(rest);
-  return lines;
-}
-
-void library(const char* name, const TextShelf& shelf) {
-  if (shelf.find_lore == nullptr || shelf.find_gen == nullptr) return;
+void library(const char* name) {
   for (;;) {
     draw_library(name);
     const int key = readkey();
     if (key == 'Q' || key == 'q') return;
     const bool in_lore = key == 'L' || key == 'l';
     if (!in_lore && key != 'G' && key != 'g') continue;
-    if (confirm(in_lore)) search(in_lore, shelf);
+    if (confirm(in_lore)) search(in_lore);
   }
 }
