@@ -5,6 +5,7 @@
 #include "dungeon/side_panel.h"
 #include "frame/prompts.h"
 #include "frame/random.h"
+#include "items/item_mutation.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ constexpr int kEverythingGlows = 80;  // the altar's last ten draws out of 90
 
 void identify_everything() {
   for (Item& item : player.inv)
-    if (item.type != 0) item.level = -1;
+    if (item.type != 0) identify_item(item);
   for (Item& item : player.pack)
-    if (item.type != 0) item.level = -1;
+    if (item.type != 0) identify_item(item);
   msg("Everything glows briefly", 15);
 }
 

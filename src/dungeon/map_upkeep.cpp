@@ -24,6 +24,7 @@
 #include "frame/console.h"
 #include "frame/prompts.h"
 #include "frame/sprites.h"
+#include "items/item_mutation.h"
 #include "items/item_record.h"
 #include "overland/time_and_months.h"
 #include "scores/trophies.h"
@@ -86,7 +87,7 @@ void identify_underfoot() {
   if (code < kFirstItemCell || code >= kFirstLoreBookCell) return;
   Item& item = player.floor[code - kFirstItemCell];
   if (item.type == 0 || item.level < 0) return;
-  item.level = -1;
+  identify_item(item);
   msg(get_name(item), 14);
 }
 
