@@ -7,7 +7,7 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
-#include "items/item_record.h"
+#include "data/item_codes.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ int sum_kind(const int* codes, int count, int kind) {
   for (int i = 0; i < count && i < 3; ++i)
     if (codes[i] / 100 == kind) sum += codes[i] - kind * 100;
   return sum;
-}
-
-const ClassRecord* own_class() {
-  if (player.class_id < 1 || player.class_id > 12) return nullptr;
-  return &classes[player.class_id - 1];
 }
 
 bool resting() { return napping == '*'; }
@@ -132,6 +127,11 @@ std::string padded(const char* text, std::size_t width) {
 }
 
 }  // namespace
+
+const ClassRecord* own_class() {
+  if (player.class_id < 1 || player.class_id > 12) return nullptr;
+  return &classes[player.class_id - 1];
+}
 
 int get_bonus(int code) {
   const int kind = code / 100;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "data/records.h"
+
 // Worn-item slots of player.inv (1..19, letters a..s).
 enum WornSlot : int {
   kLeftHand = 1,
@@ -111,6 +113,8 @@ std::string fix_ability(int i);
 // The text padded with blanks, or cut, to exactly 25 characters.
 std::string fix_name(const char* text);
 
+// The record of the character's class; null for a class number out of range.
+const ClassRecord* own_class();
 const char* get_class();
 const char* get_race();
 const char* get_sex();

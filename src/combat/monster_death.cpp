@@ -4,9 +4,9 @@
 
 #include "character/experience.h"
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "data/cell_codes.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "frame/random.h"
 #include "scores/score_screens.h"
 
@@ -25,17 +25,6 @@ void roll_drop(Creature& monster) {
 }
 
 }  // namespace
-
-void stats_do_damage(int n) {
-  stats.damage_dealt += n;
-  stats.total_hits += 1;
-  if (n > stats.hardest_hit) stats.hardest_hit = n;
-}
-
-void stats_take_damage(int n) {
-  stats.damage_taken += n;
-  if (n > stats.hardest_taken) stats.hardest_taken = n;
-}
 
 void dead_monster(Creature& monster, byte drops, int x, int y) {
   if (monster.hp > 0) return;

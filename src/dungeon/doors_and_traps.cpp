@@ -3,17 +3,17 @@
 #include <initializer_list>
 
 #include "character/attributes.h"
-#include "combat/monster_death.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "dungeon/exploring.h"
 #include "dungeon/floor_cells.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "dungeon/teleports.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
+#include "scores/damage_statistics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "data/state.h"
-#include "dungeon/map_display.h"
+#include "view/map_display.h"
 #include "items/item_record.h"
 
 namespace {

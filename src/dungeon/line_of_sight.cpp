@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/map_display.h"
+#include "data/cell_codes.h"
+#include "view/map_display.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/globals.h"
 #include "data/state.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "items/item_record.h"
 
 namespace {

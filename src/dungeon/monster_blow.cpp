@@ -5,14 +5,14 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
-#include "combat/monster_death.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
-#include "frame/prompts.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/item_record.h"
+#include "scores/damage_statistics.h"
 
 namespace {
 

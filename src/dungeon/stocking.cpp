@@ -8,9 +8,9 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "dungeon/floor_cells.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 
 namespace {

@@ -12,10 +12,11 @@
 #include "data/tables.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "items/equipment.h"
 #include "items/item_card.h"
 #include "items/item_record.h"
+#include "items/legacy_items.h"
 #include "items/pack.h"
 #include "items/pickup.h"
 

@@ -7,7 +7,7 @@
 
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "items/item_record.h"
 
 namespace {

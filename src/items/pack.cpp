@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "data/state.h"
-#include "dungeon/map_display.h"
+#include "view/map_display.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "items/item_record.h"
 #include "items/pickup.h"
 

@@ -8,15 +8,16 @@
 #include "combat/monster_death.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "dungeon/teleports.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
-#include "lore/message_panel.h"
+#include "ui/message_panel.h"
+#include "scores/damage_statistics.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "character/attributes.h"
 #include "data/state.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
-#include "dungeon/view_window.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
+#include "view/view_window.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "overland/overland_display.h"
 #include "overland/regions.h"
 

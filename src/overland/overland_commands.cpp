@@ -8,15 +8,15 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
-#include "dungeon/view_window.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
+#include "view/view_window.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
-#include "lore/message_panel.h"
+#include "ui/message_panel.h"
 #include "magic/item_use.h"
 #include "overland/overland_display.h"
 #include "overland/regions.h"
@@ -97,15 +97,6 @@ void undo_step(int region, int x, int y, int view_x, int view_y) {
 }
 
 }  // namespace
-
-void show_land_screen() {
-  graphmode();
-  show_messages();
-  show_land();
-  show_sm_land();
-  show_side();
-  show_land_player();
-}
 
 bool terrain_passes(int code, bool aboard) {
   if (aboard) {

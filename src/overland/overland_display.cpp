@@ -4,10 +4,11 @@
 
 #include "character/attributes.h"
 #include "data/state.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "frame/console.h"
-#include "frame/sprites.h"
+#include "ui/message_panel.h"
+#include "ui/sprites.h"
 
 namespace {
 
@@ -120,6 +121,15 @@ void upland_help() {
   txt_write("Press any key to continue");
   readkey();
   graphmode();
+  show_land();
+  show_sm_land();
+  show_side();
+  show_land_player();
+}
+
+void show_land_screen() {
+  graphmode();
+  show_messages();
   show_land();
   show_sm_land();
   show_side();

@@ -8,11 +8,10 @@
 #include "data/swap_file.h"
 #include "data/tables.h"
 #include "dungeon/level_generation.h"
-#include "dungeon/map_display.h"
-#include "dungeon/view_window.h"
+#include "view/map_display.h"
+#include "view/view_window.h"
 #include "frame/fatal.h"
-#include "frame/sprites.h"
-#include "overland/overland_commands.h"
+#include "ui/sprites.h"
 #include "overland/overland_display.h"
 
 namespace {

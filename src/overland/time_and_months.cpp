@@ -2,8 +2,8 @@
 
 #include "character/experience.h"
 #include "data/state.h"
-#include "dungeon/side_panel.h"
-#include "frame/prompts.h"
+#include "view/side_panel.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "items/item_record.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "combat/monster_death.h"
 
-#include "../dungeon/map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
+#include "scores/damage_statistics.h"
 
 namespace {
 

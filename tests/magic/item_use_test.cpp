@@ -9,7 +9,7 @@
 
 #include "../items/item_fixture.h"
 #include "character/experience.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/inventory.h"
 #include "items/item_record.h"

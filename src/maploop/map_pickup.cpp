@@ -1,0 +1,145 @@
+// Taking up and using what lies on the character's cell, and lighting a torch.
+#include <cstdio>
+
+#include "character/experience.h"
+#include "data/globals.h"
+#include "data/state.h"
+#include "data/tables.h"
+#include "data/cell_codes.h"
+#include "dungeon/exploring.h"
+#include "maploop/map_commands.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
+#include "frame/console.h"
+#include "ui/prompts.h"
+#include "frame/random.h"
+#include "items/inventory.h"
+#include "items/item_record.h"
+#include "ui/message_panel.h"
+#include "magic/item_use.h"
+
+namespace {
+
+constexpr int kChestCell = 79;
+constexpr int kTorchCell = 84;
+constexpr int kTorchTurns = 2000;
+
+int& cell_here() { return player.map[player.pos_x][player.pos_y]; }
+
+bool is_item_cell(int code) { return code >= kFirstItemCell && code < kFirstLoreBookCell; }
+
+// A lore book: its texts are read and the place's quest is done. The book
+// stays where it lies. (The texts themselves are shown on the scroll of the
+// lore screens, which are not part of the game yet.)
+void read_lore_book(int code) {
+  saveScreen();
+  for (int r = 0; r < lore_records && lore[r].region <= 98; ++r) {
+    if (lore[r].number != code - 1000) continue;
+    player.lore_seen[r] = 255;
+    if (player.cur_link >= 0 && player.cur_link < 1000) player.quest[player.cur_link] = 'Y';
+  }
+  restoreScreen();
+}
+
+// The item is taken off the floor before the screen opens, so that one put
+// down again on leaving it always finds a free floor record, even on a floor
+// that is otherwise full.
+void take_item(int code) {
+  const Item found = player.floor[code - kFirstItemCell];
+  player.floor[code - kFirstItemCell].type = 0;
+  cell_here() = kFloorCell;
+  saveScreen();
+  inventory(&found);
+  restoreScreen();
+}
+
+void open_chest() {
+  const int n = u_random(player.dlevel + 10 * player.difficulty) + 1;
+  char line[40];
+  std::snprintf(line, sizeof line, "Found %d Gold Pieces", n);
+  msg(line, 14);
+  player.gold += n;
+  stats.gold_looted += n;
+  cell_here() = kFloorCell;
+}
+
+// The item chosen on the inventory screen, or nullptr; the item lying
+// underfoot is taken up into the screen first.
+Item* choose_item_to_use() {
+  const int code = cell_here();
+  if (!is_item_cell(code)) return inventory(nullptr);
+  const Item found = player.floor[code - kFirstItemCell];
+  player.floor[code - kFirstItemCell].type = 0;
+  cell_here() = kFloorCell;
+  show_spot(player.pos_x, player.pos_y);
+  return inventory(&found);
+}
+
+bool is_floor_record(const Item* item) {
+  return item >= player.floor && item < player.floor + kFloorSlots;
+}
+
+void use_up(Item& item) {
+  // Only a count that is left is spent, so an item that arrives with none
+  // is used once more and gone, rather than turning endless at -1.
+  if (item.charges > 0) --item.charges;
+  perform_effect(item);
+  if (item.charges == 0) item.type = 0;
+  // An item used where it lies (put down on leaving the screen) and used up
+  // leaves bare floor behind.
+  if (item.type == 0 && is_floor_record(&item) &&
+      cell_here() == kFirstItemCell + static_cast<int>(&item - player.floor))
+    cell_here() = kFloorCell;
+}
+
+void redraw_map_screen() {
+  graphmode();
+  if (clair == ' ') show_map();
+  show_sm_map();
+  discover();
+  show_side();
+  show_player();
+  show_messages();
+  clair = ' ';
+}
+
+}  // namespace
+
+void get_command() {
+  const int code = cell_here();
+  if (code >= kFirstLoreBookCell && code <= 2999) {
+    read_lore_book(code);
+  } else if (is_item_cell(code)) {
+    take_item(code);
+  } else if (code == kTorchCell) {
+    cell_here() = kFloorCell;
+    player.torches += 1;
+  } else if (code == kChestCell) {
+    open_chest();
+  } else {
+    saveScreen();
+    inventory(nullptr);
+    restoreScreen();
+  }
+  show_spot(player.pos_x, player.pos_y);
+  show_player();
+  auto_detect();
+}
+
+void use_command() {
+  Item* chosen = choose_item_to_use();
+  if (chosen != nullptr && chosen->type != 0) use_up(*chosen);
+  redraw_map_screen();
+}
+
+void light_command() {
+  if (player.torches <= 0) return;
+  // A light that burns as long or longer (a runestone's, or one that never
+  // goes out) is kept, and so is the torch.
+  if (player.effect[kLight] < 0 || player.effect[kLight] >= kTorchTurns) return;
+  player.torches -= 1;
+  player.effect[kLight] = kTorchTurns;
+  show_side();
+  show_map();
+  show_player();
+}
