@@ -15,10 +15,12 @@
 #include "maploop/map_entry.h"
 #include "maploop/map_upkeep.h"
 #include "dungeon/stocking.h"
+#include "view/side_panel.h"
 #include "view/view_window.h"
 #include "frame/console.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "items/crafting.h"
 #include "items/inventory.h"
 #include "items/pack.h"
 #include "magic/spell_book.h"
@@ -92,6 +94,14 @@ void inventory_screen() {
   inventory(nullptr);
   restoreScreen();
   auto_detect();
+}
+
+// The hit points an explosion took show at once on the side panel.
+void crafting_screen() {
+  saveScreen();
+  crafting();
+  restoreScreen();
+  show_side();
 }
 
 void character_sheet() {
@@ -189,6 +199,7 @@ bool do_command(int key) {
     case 'u': use_command(); break;
     case 'v': view(7); break;
     case 'w': word_of_power(); break;
+    case 'C': crafting_screen(); break;
     case 'A': activate(player.pos_x, player.pos_y); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
