@@ -16,6 +16,7 @@
 #include "maploop/map_upkeep.h"
 #include "dungeon/stocking.h"
 #include "view/side_panel.h"
+#include "wizard/wizard.h"
 #include "view/view_window.h"
 #include "frame/console.h"
 #include "ui/prompts.h"
@@ -212,6 +213,7 @@ bool do_command(int key) {
     case 'V': soundon = soundon == 'Y' ? 'N' : 'Y'; break;
     case 'Z': show_number(); break;
     case '?': dungeon_help(); break;
+    case ':': wizard(); break;
     default: break;  // any other key is a turn spent
   }
   return false;
