@@ -4,12 +4,14 @@
 //
 //   # a comment
 //   args: --seed 7
+//   env: LUMIVAR_WIZARD=abc123
 //   keys:
 //   <Esc> x <Enter>
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks.
+// Only the rows listed are compared, without their trailing blanks. The game
+// runs without the wizard-mode setting unless `env:` gives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ namespace {
 
 struct Scenario {
   std::string args;
+  std::string env;
   std::string keys;
   std::vector<std::pair<int, std::string>> rows;
 };
@@ -44,6 +47,7 @@ Scenario read_scenario(const fs::path& path) {
   while (std::getline(in, line)) {
     if (line.rfind("#", 0) == 0) continue;
     if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
+    if (line.rfind("env:", 0) == 0) { scenario.env = line.substr(4); continue; }
     if (line == "keys:" || line == "screen:") { section = line; continue; }
     if (section == "keys:") scenario.keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
@@ -82,7 +86,8 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::remove_all(work);
   fs::create_directories(work);
   std::ofstream(work / "keys.txt") << scenario.keys;
-  std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
+  std::string command = "cd '" + work.string() + "' && env -u LUMIVAR_WIZARD " + scenario.env +
+                        " '" + LUMIVAR_BINARY + "' " +
                         scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
   int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << command;
