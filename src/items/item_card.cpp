@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/word_tables.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
@@ -21,7 +22,6 @@ constexpr int kFirstPropertyRow = 8;
 constexpr int kRarityEnd = 51;  // the rarity word ends in this column
 constexpr int kCardColour = 7;
 constexpr int kTextWidth = 31;  // from column 22 up to the right frame
-constexpr int kMostPlaces = 3;
 
 constexpr const char* kAttributeWords[] = {
     "",             "Strength +",     "Dexterity +",    "Intelligence +", "Wisdom +",
@@ -51,13 +51,6 @@ constexpr const char* kEffectNames[] = {
 constexpr const char* kAttackLines[] = {
     "", "Damage: %d", "Missile: %d", "AOE Damage: %d", "Large AOE: %d", "Missile AOE: %d",
 };
-
-template <std::size_t N>
-const char* word_of(const char* const (&words)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? words[index] : "";
-}
-
-int clamp_count(int count) { return count < 0 ? 0 : count > kMostPlaces ? kMostPlaces : count; }
 
 // Writes a line of the card, cut so that it never reaches the frame.
 void card_line(int column, int row, const char* text) {
@@ -124,12 +117,12 @@ void draw_properties(const Item& item) {
   if (first_property(item, line, sizeof line)) card_line(kTextColumn, row++, line);
   if (item.effect_class == kIntrinsic) card_line(kTextColumn, row++, intrinsic_name(item.effect_number));
   char words[40];
-  for (int i = 0; i < clamp_count(item.socket_count); ++i) {
+  for (int i = 0; i < place_count(item.socket_count); ++i) {
     if (item.sockets[i] == 0) std::snprintf(line, sizeof line, "()");
     else std::snprintf(line, sizeof line, "(%s)", get_attribute_name(words, sizeof words, item.sockets[i]));
     card_line(kTextColumn, row++, line);
   }
-  for (int i = 0; i < clamp_count(item.enchant_count); ++i)
+  for (int i = 0; i < place_count(item.enchant_count); ++i)
     if (item.enchantments[i] != 0)
       card_line(kTextColumn, row++, get_attribute_name(words, sizeof words, item.enchantments[i]));
 }

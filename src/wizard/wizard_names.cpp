@@ -1,13 +1,9 @@
 #include "wizard/wizard_names.h"
 
 #include "data/item_codes.h"
+#include "data/word_tables.h"
 
 namespace {
-
-template <std::size_t N>
-const char* word_of(const char* const (&words)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? words[index] : "";
-}
 
 constexpr const char* kTypeLines[] = {
     "", "Type: Edge Weapon", "Type: Armour", "Type: Potion", "Type: Ring", "Type: Staff",
