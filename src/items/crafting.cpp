@@ -108,6 +108,15 @@ void make(const Choices& choices) {
   else use_up_and_make(choices, recipe);
 }
 
+// Making with nothing chosen at all is refused rather than blown up: there is
+// no mix to go wrong. (A craft item alone, or ingredients without one, are
+// tried against the recipes.)
+bool nothing_chosen(const Choices& choices) {
+  for (int place : choices.place)
+    if (place != 0) return false;
+  return true;
+}
+
 }  // namespace
 
 void crafting() {
@@ -131,6 +140,8 @@ void crafting() {
     } else if (key == keys::kEnter) {
       choose_from_pack(choices, cursor);
       draw_screen(choices, known, current);
+    } else if ((key == 'M' || key == 'm') && nothing_chosen(choices)) {
+      write_in(14, 20, 21, "Choose what to make it from first");
     } else if (key == 'M' || key == 'm') {
       make(choices);
       return;

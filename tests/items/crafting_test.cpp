@@ -173,14 +173,16 @@ TEST_F(CraftingScreen, PagesWrapThroughTheKnownRecipes) {
   EXPECT_EQ(row(14).substr(45, 12), "  Wild Honey");
 }
 
-TEST_F(CraftingScreen, NoRecipeKnownShowsAnEmptyPanel) {
-  keys("39");
+TEST_F(CraftingScreen, NoRecipeKnownShowsAnEmptyPanelAndNothingChosenMakesNothing) {
+  keys("39M");
   keys(std::string(1, 27));
   crafting();
   EXPECT_EQ(row(2).substr(45, 6), "Recipe");
   EXPECT_EQ(row(4).substr(39, 40), std::string(40, ' '));
   EXPECT_EQ(row(22).substr(9, 60),
             "<ESC>quit, <ENTER>Select Craft Item/Ingredient, <M>ake Item ");
+  EXPECT_EQ(row(21).substr(19, 33), "Choose what to make it from first");
+  EXPECT_EQ(player.hp, 40);
 }
 
 }  // namespace
