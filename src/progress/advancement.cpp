@@ -71,8 +71,8 @@ void advancement() {
   gain_hit_points(*c);
   advance_stat();
   adjust_abilities();
-  if (c->flags & kUnarmed) check_monk_weapon();
-  if (c->flags & kNobleFlag) player.gold += 10000.0 * player.level;
+  if (class_has(kUnarmed)) check_monk_weapon();
+  if (class_has(kNobleFlag)) player.gold += 10000.0 * player.level;
   gain_mana_and_spell(*c);
   player.next_exp = next_threshold(player.next_exp, c->step_factor);
   gain_levelup_skill(*c);
