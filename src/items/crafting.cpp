@@ -89,7 +89,8 @@ void use_up_and_make(const Choices& choices, int recipe) {
   if (made == nullptr) return;  // the recipe names nothing to make: only used up
   Item copy = *made;
   copy.level = -1;
-  inventory(&copy);
+  Item selection{};
+  inventory(&copy, selection);
   ++stats.items_crafted;
 }
 

@@ -80,7 +80,8 @@ void offer_item(const Item& item) {
   Item copy = item;
   copy.level = -1;
   saveScreen();
-  inventory(&copy);
+  Item selection{};
+  inventory(&copy, selection);
   restoreScreen();
 }
 

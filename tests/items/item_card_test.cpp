@@ -181,7 +181,8 @@ TEST_F(ItemCard, InventoryKeyShowsTheCardOfTheCursorRow) {
   keys("I");
   keys(std::string(1, kEsc));
   keys("Q");
-  inventory(nullptr);
+  Item selection{};
+  inventory(nullptr, selection);
   // The screen is drawn again after the card: the card's frame is gone.
   EXPECT_EQ(term.row_text(4).substr(0, 30), "->  b) Right Hand     : Short ");
   EXPECT_EQ(term.row_text(5).substr(0, 23), "    c) Left Shoulder  :");
