@@ -153,7 +153,7 @@ void mutable_item(Item& item) {
   if (item.effect_class == kRolledItem) item.effect_class = kNoEffect;
 }
 
-void identify_item(Item& item) {
+void identify_and_roll(Item& item) {
   if (item.effect_class == kRolledItem) mutable_item(item);
   item.level = -1;
 }

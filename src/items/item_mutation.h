@@ -19,7 +19,7 @@ void mutable_item(Item& item);
 
 // Identifies an item: a rolled item is rolled first, with the level it was
 // taken up at; then its level becomes -1. Counting is the caller's.
-void identify_item(Item& item);
+void identify_and_roll(Item& item);
 
 // The words a bonus code's kind (code / 100, 1..21) gives a rolled name: the
 // colour for the first bonus, the beast for the second. Empty for any other

@@ -14,6 +14,8 @@
 #include "view/map_display.h"
 #include "maploop/map_entry.h"
 #include "maploop/map_upkeep.h"
+#include "maploop/rest_and_words.h"
+#include "lore/logs.h"
 #include "dungeon/stocking.h"
 #include "view/side_panel.h"
 #include "wizard/wizard.h"
@@ -123,6 +125,7 @@ bool cast_by_function_key(int key) {
 
 void word_of_power() {
   if (in_gateway()) msg("Words do Not work Here!!", 12);
+  else if (word_counter == 0) say_word();
 }
 
 }  // namespace
@@ -192,7 +195,9 @@ bool do_command(int key) {
     case 'j': join(); break;
     case 'l': light_command(); break;
     case 'm': cast_spell(0); break;
+    case 'n': nap(); break;
     case 'o': open_door(); break;
+    case 'q': show_quest(); break;
     case 's': search(); break;
     case 't': talk_command(); break;
     case 'u': use_command(); break;
@@ -202,6 +207,7 @@ bool do_command(int key) {
     case 'A': activate(player.pos_x, player.pos_y); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
+    case 'L': show_log(); break;
     case 'P': pack_here(); break;
     case 'Q': exitf = kMapGiveUp; break;
     case 'R': character_sheet(); break;

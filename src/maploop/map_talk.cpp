@@ -9,6 +9,7 @@
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "magic/effects.h"
 #include "data/cell_codes.h"
 #include "data/creature_states.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int kCostumeTrophy = 38;
 constexpr int kTrophyEnd = 998;
+constexpr int kTreat = 84;
+constexpr int kRealmLore = 51;
+constexpr int kRegionNews = 20;
+constexpr int kRealmMap = 17;
 
 // Reads keys until a direction other than '5' comes; Escape gives up.
 bool ask_direction(const char* question, KeypadStep& step) {
@@ -52,16 +57,20 @@ bool greet_in_costume() {
     if (armour.link < t.p[0] || armour.link > t.p[1] || piece.link != t.p[2]) continue;
     stat_counter(stats, t.p[3]) |= 1 << (armour.link - t.p[0]);
     msg("Trick or Treat", 15);
-    // The treat itself is a numbered effect, as are the news and lore a
-    // creature tells: they follow once the effects are part of the game.
+    special(kTreat);
     matched = true;
   }
   return matched;
 }
 
+// A creature greeted tells what it knows: the lore of the realm in the
+// realm's own place, the news of the region elsewhere.
 void greet(Creature& leader) {
   turn_friendlier(leader);
-  greet_in_costume();
+  if (!greet_in_costume()) {
+    const bool in_the_realm = player.in_place == 'Y' && player.place_map == kRealmMap;
+    special(in_the_realm ? kRealmLore : kRegionNews);
+  }
   stats.conversations += 1;
 }
 

@@ -73,7 +73,7 @@ void identify_underfoot() {
   if (!is_item_cell(code)) return;
   Item& item = player.floor[floor_slot_of(code)];
   if (item.type == 0 || item.level < 0) return;
-  identify_item(item);
+  identify_and_roll(item);
   msg(get_name(item), 14);
 }
 

@@ -173,16 +173,16 @@ TEST(RollingAnItem, IdentifiedAtLevelMinusOneGetsNoSockets) {
 TEST(RollingAnItem, IdentifyingRollsOnceAndLeavesLevelMinusOne) {
   Item cloak = rolled_template("Cloak", kRobe, 5, 2);
   set_random_seed(9);
-  identify_item(cloak);
+  identify_and_roll(cloak);
   EXPECT_EQ(cloak.level, -1);
   const Item once = cloak;
-  identify_item(cloak);
+  identify_and_roll(cloak);
   EXPECT_EQ(std::memcmp(&once, &cloak, sizeof cloak), 0);
 
   Item potion{};
   potion.type = kPotion;
   potion.level = 3;
-  identify_item(potion);
+  identify_and_roll(potion);
   EXPECT_EQ(potion.level, -1);
   EXPECT_EQ(potion.enchant_count, 0);
 }

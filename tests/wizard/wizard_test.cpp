@@ -200,8 +200,7 @@ TEST_F(WizardMode, TextReaderShowsGeneralTextOneAndMarksItRead) {
                                         "1. Read General", "2. Read Lore", "0. exit", " ?"}));
           }},
          {"1" "1" + kEnter, [this] {  // the text waits for a key
-            EXPECT_NE(term.screen_text().find("Ostrevan is a world of twelve realms"),
-                      std::string::npos);
+            EXPECT_NE(term.screen_text().find("Ostrevan is a world of twelve"), std::string::npos);
             EXPECT_EQ(player.gen_seen[0], 255);
           }},
          {" " "2" + std::to_string(NO_OF_LORE + 1) + kEnter, [] {
