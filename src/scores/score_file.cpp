@@ -60,10 +60,31 @@ ResultRecord empty_record() {
   return record;
 }
 
+// The halls are sized for the longest lists a file may hold, while a folder's
+// file holds a few records: only the slots a list has ever used are emptied
+// again, so the rest of its storage is never touched. A slot past the count
+// is the empty record, or zero storage never used, which shows as no record
+// all the same.
+int hall_slots_used = 0;
+int remembrance_slots_used = 0;
+
+// Empties the slots in use and the one after the count, which the next entry
+// takes.
+void empty_slots(ResultRecord* list, int capacity, int count, int& used) {
+  used = std::clamp(std::max(used, count + 1), 0, capacity);
+  std::fill(list, list + used, empty_record());
+}
+
 void empty_halls() {
-  std::fill(std::begin(hall_of_fame), std::end(hall_of_fame), empty_record());
-  std::fill(std::begin(final_scores), std::end(final_scores), empty_record());
+  empty_slots(hall_of_fame, kHallCapacity, num_hall_of_fame, hall_slots_used);
+  empty_slots(final_scores, kRemembranceCapacity, num_final_scores, remembrance_slots_used);
   num_hall_of_fame = num_final_scores = 0;
+}
+
+void note_slots_used() {
+  hall_slots_used = std::max(hall_slots_used, std::min(num_hall_of_fame + 1, kHallCapacity));
+  remembrance_slots_used =
+      std::max(remembrance_slots_used, std::min(num_final_scores + 1, kRemembranceCapacity));
 }
 
 template <std::size_t N>
@@ -157,6 +178,7 @@ bool decode(const std::vector<unsigned char>& bytes) {
   std::memcpy(final_scores, bytes.data() + layout.remembrance_start, kRecordSize * layout.remembrance);
   num_hall_of_fame = layout.hall;
   num_final_scores = layout.remembrance;
+  note_slots_used();
   tidy_lists();
   lists_ready = true;
   return true;
@@ -244,12 +266,18 @@ void change_score_file(Change change) {
 template <typename Before>
 int insert_record(ResultRecord* list, int capacity, int& count, const ResultRecord& entry,
                   Before goes_before) {
+  // Every slot past the count holds the empty record, so the search and the
+  // move stop at the count.
+  const int used = std::clamp(count, 0, capacity);
   int at = 0;
-  while (at < capacity && !goes_before(list[at])) ++at;
-  if (at == capacity) return -1;
-  std::copy_backward(list + at, list + capacity - 1, list + capacity);
+  while (at < used && !goes_before(list[at])) ++at;
+  if (at == capacity || (at == used && !goes_before(empty_record()))) return -1;
+  const int kept = std::min(used, capacity - 1);
+  std::copy_backward(list + at, list + kept, list + kept + 1);
   list[at] = entry;
-  count = std::min(std::max(count, at) + 1, capacity);
+  count = std::min(used + 1, capacity);
+  if (count < capacity) list[count] = empty_record();
+  note_slots_used();
   return at;
 }
 
