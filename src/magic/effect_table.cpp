@@ -25,8 +25,7 @@ using namespace effects;
 // A row per number. Where both columns name one function the effect works
 // the same everywhere. The summons that would also place the newcomer on the
 // battlefield, the snakes (41) and the charm (86) act on the fight, which
-// brings them (they do nothing here until then). The recipe read outside a
-// fight (79) is shown in the words of the crafting screen and comes with it.
+// brings them (they do nothing here until then).
 constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 0 */ {"", nullptr, nullptr},
     /* 1 */ {"Clairaudience", hear_monsters, nullptr},
@@ -107,7 +106,7 @@ constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 76 */ {"Levitation", levitation, levitation},
     /* 77 */ {"Opposition", opposition, opposition},
     /* 78 */ {"Intoxicating", intoxication, intoxication},
-    /* 79 */ {"Recipe", nullptr, intoxication},
+    /* 79 */ {"Recipe", read_recipe, intoxication},
     /* 80 */ {"Create Socket", create_socket, create_socket},
     /* 81 */ {"Remove Enchants", remove_enchants, remove_enchants},
     /* 82 */ {"De-Socket", empty_sockets, empty_sockets},

@@ -4,12 +4,14 @@
 //
 //   # a comment
 //   args: --seed 7
+//   env: LUMIVAR_WIZARD=abc123
 //   keys:
 //   <Esc> x <Enter>
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks.
+// Only the rows listed are compared, without their trailing blanks. The game
+// runs without the wizard-mode setting unless a run's `env:` gives it.
 //
 // A scenario may play several runs one after another in the same folder:
 // each "args:" line begins a run with its own "keys:", and the screen is the
@@ -35,6 +37,7 @@ namespace {
 struct GameRun {
   std::string patch;  // savepatch arguments applied before the run, if any
   std::string args;
+  std::string env;
   std::string keys;
 };
 
@@ -56,8 +59,12 @@ Scenario read_scenario(const fs::path& path) {
     if (line.rfind("#", 0) == 0) continue;
     if (line.rfind("patch:", 0) == 0) { patch = line.substr(6); continue; }
     if (line.rfind("args:", 0) == 0) {
-      scenario.runs.push_back(GameRun{patch, line.substr(5), ""});
+      scenario.runs.push_back(GameRun{patch, line.substr(5), "", ""});
       patch.clear();
+      continue;
+    }
+    if (line.rfind("env:", 0) == 0) {
+      if (!scenario.runs.empty()) scenario.runs.back().env = line.substr(4);
       continue;
     }
     if (line == "keys:" || line == "screen:") { section = line; continue; }
@@ -106,7 +113,7 @@ TEST_P(PlayScenario, ScreenMatches) {
       ASSERT_EQ(std::system(patch.c_str()), 0) << patch;
     }
     std::ofstream(work / "keys.txt") << run.keys;
-    const std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
+    const std::string command = "cd '" + work.string() + "' && env -u LUMIVAR_WIZARD " + run.env + " '" + LUMIVAR_BINARY + "' " +
                                 run.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command << " (run " << i + 1 << ")";
   }
