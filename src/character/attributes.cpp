@@ -233,6 +233,11 @@ bool counts_for_intrinsic(int slot, int type) {
   return !wearable_place && !is_weapon_type(type);
 }
 
+bool class_has(int flag) {
+  const ClassRecord* c = own_class();
+  return c != nullptr && (c->flags & flag) != 0;
+}
+
 bool has_intrinsic(int n) {
   if (worn_intrinsic(n)) return true;
   const int* e = player.effect;

@@ -82,6 +82,9 @@ bool is_weapon_type(int type);
 // Whether a worn item of that type counts for intrinsics in that slot.
 bool counts_for_intrinsic(int slot, int type);
 
+// Whether the character's class has the class flag (ClassFlag) `flag`.
+bool class_has(int flag);
+
 // Does the character hold intrinsic n, from what is worn or from a timed
 // effect or a combined intrinsic.
 bool has_intrinsic(int n);

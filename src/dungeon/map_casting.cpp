@@ -1,7 +1,9 @@
-// Casting a spell from the map.
+// Casting a spell, from the map and on the battlefield.
 #include <algorithm>
 
 #include "character/attributes.h"
+#include "combat/spell_attacks.h"
+#include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/map_commands.h"
@@ -14,13 +16,11 @@
 
 namespace {
 
-// Spell kinds whose working the game has so far: nothing beyond the healing
-// and food (0, 5), the blink with protection (1), the protection (2) and the
-// enchanting (15). The others strike, sleep, frighten, blind, drain or run a
-// numbered effect, and come with the fights and the effects; such a spell is
-// not cast yet, so it costs no mana.
+// Spell kinds whose working the game has so far: all but the numbered
+// effects (7), which come with the effects themselves; such a spell is not
+// cast yet, so it costs no mana.
 bool castable_kind(int kind) {
-  return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 15;
+  return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 15 || is_attack_kind(kind);
 }
 
 void protect(const Spell& s) {
@@ -37,19 +37,30 @@ void heal_and_feed(const Spell& s) {
     player.health = static_cast<byte>(std::min(player.health + u_random(s.food) + 1, 100));
 }
 
+bool in_fight() { return in_arena == 'Y'; }
+
+// On the battlefield a ward lasts a random while by the spell's level, and
+// there is nowhere to blink to.
 void work_spell(const Spell& s) {
   switch (s.kind) {
     case 1:
+      if (in_fight()) break;
       do_blink();
       protect(s);
       break;
     case 2:
-      protect(s);
+      if (!in_fight()) {
+        protect(s);
+        break;
+      }
+      player.effect[kProtectTurns] = u_random(8 * s.level);
+      player.effect[kProtectAmount] = s.value;
       break;
     case 15:
       enchant(s.value, player.level < 13 ? 1 : player.level > 24 ? 3 : 2);
       break;
     default:
+      cast_attack_kind(s.kind, s.value);
       break;
   }
 }
@@ -60,7 +71,8 @@ void cast_spell(int n) {
   const int s = castspell(n);
   const bool known = s > 0 && s < spells_records && spells[s].kind != 999;
   if (!known || player.mana < mana_cost(spells[s].cost)) {
-    msg("Not enough Mana!!", 14);
+    if (in_fight()) prompt("Not enough Mana!!");
+    else msg("Not enough Mana!!", 14);
   } else if (castable_kind(spells[s].kind)) {
     player.mana -= mana_cost(spells[s].cost);
     heal_and_feed(spells[s]);

@@ -17,11 +17,20 @@ void talk_command();
 void get_command();
 // 'u': uses an item, the one lying underfoot offered first.
 void use_command();
+// The item chosen on the inventory screen, or nullptr; the item lying
+// underfoot is taken up into the screen first.
+Item* choose_item_to_use();
+// Spends one charge of the item and applies it; a used-up item lying where
+// the character stands leaves bare floor.
+void use_up(Item& item);
+// The map screen after an item screen: the map (unless a clairvoyant view
+// must stay), the small map, exploring, the panel and the character.
+void redraw_map_screen();
 // 'l': lights a torch, when one is carried.
 void light_command();
 // 'f': fires the missile weapon, wand or missile item held in slot 2.
 void fire_command();
-// 'T': asks for a hand and throws what it holds.
+// 'T': asks for a hand and throws what it holds; the hand is empty after.
 void throw_command();
 // 'b': the owned house, a house for sale or the shop next to the character.
 void business_command();

@@ -24,7 +24,9 @@ bool on_grid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
 
 // Dungeon levels are dark without a light; towns and the overland are not.
 bool cell_visible(int x, int y) {
-  const bool lit = player.dlevel == 0 || player.effect[kLight] != 0 || player.in_place == 'Y';
+  // The battlefield is always in plain view, even on a dark level.
+  const bool lit = player.dlevel == 0 || player.effect[kLight] != 0 || player.in_place == 'Y' ||
+                   in_arena == 'Y';
   return lit && player.effect[kBlind] <= 0 && player.seen[x][y] != 0;
 }
 
@@ -117,6 +119,8 @@ void show_spot(int x, int y) {
   if (!cell_visible(x, y)) return draw_picture(x, y, kBlank);
   draw_cell(x, y, player.map[x][y]);
 }
+
+void show_picture(int x, int y, int picture) { draw_picture(x, y, picture); }
 
 void show_map() {
   for (int x = player.view_x; x < player.view_x + kWindowWidth; ++x)

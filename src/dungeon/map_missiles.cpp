@@ -1,4 +1,6 @@
 // Shooting and throwing from the map.
+#include "character/attributes.h"
+#include "combat/missiles.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/map_commands.h"
@@ -18,15 +20,22 @@ int throw_hand(int key) {
 }
 
 void fire_command() {
-  // The bow's shot, the wand's bolt and the energy bolt of the item in the
-  // right hand all fly by the missile rules of the fights, which the game
-  // does not have yet: the command passes the turn.
+  const Item& held = player.inv[kRightHand];
+  switch (held.type) {
+    case kMissile: fire(held.power, nullptr); break;
+    case kWand: fire_wand(held.power); break;
+    case kEnergy: missile(held.power); break;
+    default: break;
+  }
 }
 
 void throw_command() {
+  clear_prompt();
   prompt("<L>eft, or <R>ight hand ?");
   const int slot = throw_hand(inkey());
   if (slot == 0 || player.inv[slot].type == 0) return;
-  // The throw flies by the same missile rules as a shot; until they are in
-  // the game the item stays in the hand rather than vanish unthrown.
+  const Item thrown = player.inv[slot];
+  fire(throw_bound(thrown), &thrown);
+  if (slot == kRightHand) player.weapon = 0;
+  player.inv[slot].type = 0;
 }

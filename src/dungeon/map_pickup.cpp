@@ -63,6 +63,12 @@ void open_chest() {
   cell_here() = kFloorCell;
 }
 
+bool is_floor_record(const Item* item) {
+  return item >= player.floor && item < player.floor + kFloorSlots;
+}
+
+}  // namespace
+
 // The item chosen on the inventory screen, or nullptr; the item lying
 // underfoot is taken up into the screen first.
 Item* choose_item_to_use() {
@@ -73,10 +79,6 @@ Item* choose_item_to_use() {
   cell_here() = kFloorCell;
   show_spot(player.pos_x, player.pos_y);
   return inventory(&found);
-}
-
-bool is_floor_record(const Item* item) {
-  return item >= player.floor && item < player.floor + kFloorSlots;
 }
 
 void use_up(Item& item) {
@@ -103,7 +105,6 @@ void redraw_map_screen() {
   clair = ' ';
 }
 
-}  // namespace
 
 void get_command() {
   const int code = cell_here();

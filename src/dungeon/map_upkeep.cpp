@@ -6,12 +6,14 @@
 #include "character/attributes.h"
 #include "character/class_change.h"
 #include "character/experience.h"
+#include "combat/missiles.h"
 #include "combat/monster_death.h"
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/cell_codes.h"
 #include "dungeon/doors_and_traps.h"
+#include "frame/random.h"
 #include "dungeon/exploring.h"
 #include "dungeon/line_of_sight.h"
 #include "dungeon/map_commands.h"
@@ -43,11 +45,6 @@ constexpr int kSustenance = 32;
 constexpr int kFieldWard = 35;
 constexpr int kBlankPicture = 10;
 constexpr int kMaxLevelUps = 200;  // a broken experience curve cannot hold the turn
-
-bool class_has(int flag) {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & flag) != 0;
-}
 
 bool in_town() { return player.in_place == 'Y'; }
 
@@ -122,12 +119,15 @@ void cell_underfoot() {
   }
 }
 
-// A group that sees the character wakes to him and moves; an unaware
-// shooter holds still. (The bolts of aware shooters are not flown yet.)
+// A group that sees the character wakes to him and moves; an aware shooter
+// casts at him every other turn or so, an unaware one holds still.
 void group_turn(int x, int y, Creature& leader) {
   if (leader.speed < 0 && los(player.pos_x, player.pos_y, x, y, 'Y') != 0)
     leader.speed = -leader.speed;
-  if (leader.missile != 0 && leader.attack_kind <= 9 && leader.speed < 0) return;
+  if (leader.missile != 0 && leader.attack_kind <= 9) {
+    if (leader.speed < 0) return;
+    if (u_random(100) < 50) enemy_missile(x, y);
+  }
   if (leader.speed >= 0) move_enemy(x, y);
 }
 

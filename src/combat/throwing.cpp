@@ -1,0 +1,54 @@
+// Shooting the held missile weapon and throwing an item.
+#include <algorithm>
+
+#include "character/attributes.h"
+#include "character/experience.h"
+#include "combat/combat_targets.h"
+#include "combat/missiles.h"
+#include "combat/strike.h"
+#include "data/state.h"
+#include "dungeon/map_display.h"
+#include "frame/prompts.h"
+#include "frame/random.h"
+#include "items/item_record.h"
+
+namespace {
+
+int shot_chance() {
+  return std::min(10 * get_skill(kSkillRanged) + 10 + u_random(get_dex() / 5), 90);
+}
+
+int flying_picture(const Item* item) {
+  if (item == nullptr || item->type == kMissile || item->type == kWand) return kBoltPicture;
+  return item->sprite;
+}
+
+// A thrown item that met no monster lies down on the cell before the one
+// that stopped it (or on the last cell of the grid it reached).
+void come_to_rest(const Item& item, const Flight& f, int dx, int dy) {
+  const int x = f.left_map ? f.x : f.x - dx;
+  const int y = f.left_map ? f.y : f.y - dy;
+  const int k = find_item_slot();
+  if (k < 0) return;  // a full floor list loses it
+  player.floor[k] = item;
+  player.map[x][y] = 1000 + k;
+  redraw_cell(x, y);
+}
+
+}  // namespace
+
+void fire(int bound, const Item* item) {
+  const Direction d = get_dir();
+  // Every shot is counted, and a bow thrown like any other missile too.
+  if (item == nullptr || item->type == kMissile) stats.arrows_fired += 1;
+  const Flight f = fly_bolt(d.dx, d.dy, flying_picture(item), true);
+  if (f.on_target) {
+    Creature* m = target_monster(player.map[f.x][f.y]);
+    if (m == nullptr || m->hp <= 0) return;
+    StrikeRule rule{shot_chance(), "Missed. . .", true, kSkillRanged, true, KillPay::kDeadMonster};
+    rule.thrown = item;
+    strike_monster(f.x, f.y, *m, bound, rule);
+    return;
+  }
+  if (item != nullptr) come_to_rest(*item, f, d.dx, d.dy);
+}
