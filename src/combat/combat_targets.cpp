@@ -27,8 +27,9 @@ Creature* party_of_code(int code) {
   return &player.party[p];
 }
 
-bool proof_against_magic(const Creature& m) { return (m.attack_kind & 0xff) == 1; }
-bool is_peaceful(const Creature& m) { return (m.attack_kind & 0xff) > 9; }
+// The round's acted mark (100 added) does not change what a creature is.
+bool proof_against_magic(const Creature& m) { return m.attack_kind % 100 == 1; }
+bool is_peaceful(const Creature& m) { return m.attack_kind % 100 > 9; }
 
 void lower_align(int amount) { player.align = player.align > amount ? player.align - amount : 0; }
 

@@ -178,7 +178,7 @@ int arena_kind_of(int terrain) { return terrain == kForest ? kPlains : terrain; 
 bool group_fightable(int group) {
   if (group < 1 || group > kGroupCount) return false;
   for (int m = 1; m <= kMembersPerGroup; ++m)
-    if (!sane_member(player.map_mon[m][group])) return false;
+    if (!sane_member(player.map_mon[m][group]) || !sane_member(player.party[m])) return false;
   return true;
 }
 

@@ -25,7 +25,8 @@ struct Field {
 };
 
 // Whether the group's records can be fought at all: a group number out of
-// range, or a living member with fields no creature has (a damaged save),
+// range, or a living member of it or of the party with fields no creature
+// has (a damaged save),
 // is refused rather than fought.
 bool group_fightable(int group);
 

@@ -70,6 +70,7 @@ struct Cell {
 };
 
 Cell next_cell(int x, int y, int dx, int dy, bool party_member) {
+  if (dx == 0 && dy == 0) return {x, y};  // a wanderer that stands still
   Cell tries[7];
   int n = 0;
   tries[n++] = {x + dx, y + dy};
