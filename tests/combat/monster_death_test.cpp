@@ -1,5 +1,6 @@
 #include "combat/monster_death.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "../dungeon/map_commands_fixture.h"
@@ -89,7 +90,7 @@ TEST_F(MonsterDeathTest, EshtersFallAloneWinsTheGame) {
 
   for (const char* name : {"Eshterling", "Eshte", "eshter"}) {
     Creature& other = place_group(6, 52, 50, 0, 0, 99);
-    std::strncpy(other.name, name, sizeof other.name);
+    std::snprintf(other.name, sizeof other.name, "%s", name);
     EXPECT_NO_THROW(dead_monster(other, 'Y', 52, 50)) << name;
   }
 }
