@@ -7,13 +7,13 @@
 #include <cstring>
 #include <memory>
 
-#include "combat/arena.h"
-#include "combat/field.h"
-#include "combat/opponents_round.h"
+#include "fight/arena.h"
+#include "fight/field.h"
+#include "fight/opponents_round.h"
 #include "data/globals.h"
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "frame/game.h"
+#include "data/cell_codes.h"
+#include "game/game.h"
 #include "frame/random.h"
 #include "frame/terminal_headless.h"
 

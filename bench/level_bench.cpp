@@ -8,7 +8,7 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/level_generation.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/random.h"
 
 namespace {

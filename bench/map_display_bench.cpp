@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "data/state.h"
-#include "dungeon/map_display.h"
+#include "view/map_display.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/terminal_headless.h"
 #include "overland/overland_display.h"
 

@@ -5,21 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "character/creation.h"
+#include "game/creation.h"
 #include "data/globals.h"
 #include "data/save_file.h"
 #include "data/swap_file.h"
 #include "data/state.h"
-#include "dungeon/map_loop.h"
-#include "frame/command_line.h"
+#include "maploop/map_loop.h"
+#include "game/command_line.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/key_script.h"
 #include "frame/key_test.h"
-#include "frame/sprites.h"
+#include "ui/sprites.h"
 #include "frame/terminal_curses.h"
 #include "frame/terminal_headless.h"
-#include "frame/title.h"
+#include "ui/title.h"
 #include "overland/overland_loop.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
   } else {
     terminal = std::make_unique<CursesTerminal>();
   }
+  // A hang-up or a termination request saves the game once play has begun.
+  set_termination_hook(save_on_termination);
   set_terminal(terminal.get());
 
   if (options.key_test) {

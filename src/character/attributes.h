@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "data/records.h"
+
 // Worn-item slots of player.inv (1..19, letters a..s).
 enum WornSlot : int {
   kLeftHand = 1,
@@ -62,12 +64,11 @@ int get_mmana();
 int get_mhp();
 int get_weapon();
 int get_armour();
-// The hit-point regeneration amount. It also lowers player.hp_regen by the
-// class's regeneration bonus, as one tick of the regeneration count; screens
-// that only show the amount use regen_amount.
+// The hit-point regeneration amount of one turn.
 int get_hpr();
-// The same amount without touching hp_regen.
-int regen_amount();
+// What the class adds to each tick of the regeneration count (0 without a
+// class); the count falls by it and by get_hpr every turn.
+int class_regen_bonus();
 int get_manar();
 int get_hit();
 double get_exp_multiplier();
@@ -81,9 +82,6 @@ bool is_wearable_type(int type);
 bool is_weapon_type(int type);
 // Whether a worn item of that type counts for intrinsics in that slot.
 bool counts_for_intrinsic(int slot, int type);
-
-// Whether the character's class has the class flag (ClassFlag) `flag`.
-bool class_has(int flag);
 
 // Does the character hold intrinsic n, from what is worn or from a timed
 // effect or a combined intrinsic.
@@ -114,6 +112,11 @@ std::string fix_ability(int i);
 // The text padded with blanks, or cut, to exactly 25 characters.
 std::string fix_name(const char* text);
 
+// The record of the character's class; null for a class number out of range.
+const ClassRecord* own_class();
+// Whether the character's class carries a flag (ClassFlag); false for a class
+// number out of range.
+bool class_has(int flag);
 const char* get_class();
 const char* get_race();
 const char* get_sex();

@@ -1,6 +1,5 @@
 // Growth of the character: experience shared out from kills, the two level
-// curves, the level-up itself, practice of the sixteen skills, legacy items
-// that grow with the character, the monk's bare-handed values and the
+// curves, the level-up itself, practice of the sixteen skills, the monk's bare-handed values and the
 // class-change checks.
 #pragma once
 
@@ -39,8 +38,8 @@ const char* skill_gain_text(int n);
 void gain_exp(double x, int who);
 // The experience a party member needs for level n.
 double needed(int n);
-// One level gained (the caller repeats while exp >= next_exp).
-void advancement();
+// The step both level curves take: doubling up to 100,000, then a factor.
+double next_threshold(double value, double factor);
 // A 40 in 100 chance of one attribute point.
 void advance_stat();
 // Practice: adds points for `times` uses of skill n.
@@ -49,8 +48,6 @@ void add_skill(int n, int times);
 int get_skill(int n);
 // The gain message of skill n in colour 14; nothing for other numbers.
 void show_gain(int n);
-// Brings a legacy item (effect class 19) up to the character's level.
-void level_legacy(Item& item);
 // The monk's weapon and armour values from what he holds and wears.
 void check_monk_weapon();
 // May the character change to class `to` now.

@@ -3,7 +3,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "data/state.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/item_record.h"
 

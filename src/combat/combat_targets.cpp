@@ -3,39 +3,32 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "dungeon/line_of_sight.h"
-#include "dungeon/map_display.h"
+#include "view/map_display.h"
 #include "frame/console.h"
 
-bool is_party_code(int code) { return code >= kFirstPartyCode && code <= kLastPartyCode; }
-bool is_foe_code(int code) { return code >= kFirstFoeCode && code <= kLastFoeCode; }
-bool is_target_cell(int code) { return code < 0 || is_foe_code(code); }
+bool is_target_cell(int code) { return is_group(code) || is_foe_cell(code); }
 
 Creature* target_monster(int code) {
   if (in_arena == 'Y') {
-    const int k = code - 400;
-    if (!is_foe_code(code) || k > kMembersPerGroup || a_mon < 1 || a_mon > kGroupCount) return nullptr;
-    return &player.map_mon[k][a_mon];
+    if (!is_foe_cell(code) || a_mon < 1 || a_mon > kGroupCount) return nullptr;
+    return &player.map_mon[foe_member_of(code)][a_mon];
   }
-  const int g = -code;
-  if (g < 1 || g > kGroupCount) return nullptr;
-  return &player.map_mon[1][g];
+  const int g = group_of(code);
+  return g == 0 ? nullptr : &player.map_mon[1][g];
 }
 
 Creature* party_of_code(int code) {
-  const int p = code - 300;
-  if (p < 1 || p > kMembersPerGroup) return nullptr;
-  return &player.party[p];
+  return is_party_cell(code) ? &player.party[party_member_of(code)] : nullptr;
 }
 
-// The round's acted mark (100 added) does not change what a creature is.
-bool proof_against_magic(const Creature& m) { return m.attack_kind % 100 == 1; }
-bool is_peaceful(const Creature& m) { return m.attack_kind % 100 > 9; }
+// The round's acted mark does not change what a creature is.
+bool proof_against_magic(const Creature& m) { return m.attack_kind % kActedMark == 1; }
 
 void lower_align(int amount) { player.align = player.align > amount ? player.align - amount : 0; }
 
 void turn_hostile(Creature& m) {
   if (!is_peaceful(m)) return;
-  m.attack_kind = static_cast<byte>(m.attack_kind - 10);
+  turn_hostiler(m);
   lower_align(20);
 }
 

@@ -3,20 +3,16 @@
 // members of the group being fought and 301..305 the party.
 #pragma once
 
+#include "data/cell_codes.h"
+#include "data/creature_states.h"
 #include "data/records.h"
 
-constexpr int kFirstPartyCode = 301;
-constexpr int kLastPartyCode = 399;
-constexpr int kFirstFoeCode = 401;
-constexpr int kLastFoeCode = 499;
-constexpr int kGroupCount = 60;
-constexpr int kMembersPerGroup = 5;
+constexpr int kGroupCount = kGroups;
+constexpr int kMembersPerGroup = kFieldPlaces;
 
 constexpr int kBoltPicture = 80;         // the character's bolts and the flash on a monster
 constexpr int kMonsterBoltPicture = 100; // monsters' bolts and the flash on the character
 
-bool is_party_code(int code);
-bool is_foe_code(int code);
 // A cell that holds a monster an attack can strike: a map group (negative)
 // or a member of the group being fought.
 bool is_target_cell(int code);
@@ -29,7 +25,6 @@ Creature* party_of_code(int code);
 
 // A monster whose attack kind is exactly 1 shrugs off spells and wands.
 bool proof_against_magic(const Creature& m);
-bool is_peaceful(const Creature& m);
 // A peaceful monster struck turns hostile; the character's alignment pays.
 void turn_hostile(Creature& m);
 // Alignment down by `amount`, never below 0.

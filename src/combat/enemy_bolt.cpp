@@ -4,16 +4,16 @@
 #include "combat/combat_targets.h"
 #include "combat/missiles.h"
 #include "combat/monster_death.h"
+#include "scores/damage_statistics.h"
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
-#include "frame/prompts.h"
+#include "data/cell_codes.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 
 namespace {
 
-constexpr int kMountainCell = 3;
 constexpr int kResistFire = 10;
 constexpr int kResistElements = 11;
 

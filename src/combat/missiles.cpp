@@ -7,15 +7,14 @@
 #include "combat/combat_targets.h"
 #include "combat/strike.h"
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/item_record.h"
 
 namespace {
 
-constexpr int kMountainCell = 3;
 constexpr int kReflection = 9;  // the intrinsic that turns bolts back
 constexpr int kWornSlots = 19;
 

@@ -4,17 +4,16 @@
 
 #include "character/experience.h"
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "data/cell_codes.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "frame/random.h"
 #include "items/object_placement.h"
 #include "scores/score_screens.h"
+#include "data/creature_states.h"
 
 namespace {
 
-constexpr int kGoldCell = 79;
-constexpr int kTorchCell = 84;
 
 // What a slain monster leaves on a floor cell: most often an item of at most
 // its own level, else gold or a torch. With the floor list full the floor
@@ -23,23 +22,12 @@ void roll_drop(Creature& monster) {
   const int r = u_random(100);
   if (r <= 60) {
     const int k = place_object(monster.level);
-    if (k >= 0) monster.under = kFirstItemCell + k;
-  } else if (r <= 80) monster.under = kGoldCell;
+    if (k >= 0) monster.under = item_cell(k);
+  } else if (r <= 80) monster.under = kTreasureCell;
   else if (r >= 81) monster.under = kTorchCell;
 }
 
 }  // namespace
-
-void stats_do_damage(int n) {
-  stats.damage_dealt += n;
-  stats.total_hits += 1;
-  if (n > stats.hardest_hit) stats.hardest_hit = n;
-}
-
-void stats_take_damage(int n) {
-  stats.damage_taken += n;
-  if (n > stats.hardest_taken) stats.hardest_taken = n;
-}
 
 void dead_monster(Creature& monster, byte drops, int x, int y) {
   if (monster.hp > 0) return;
@@ -55,6 +43,6 @@ void dead_monster(Creature& monster, byte drops, int x, int y) {
     player.map[x][y] = monster.under;
     show_spot(x, y);
   }
-  if (monster.attack_kind > 9) player.align = player.align > 20 ? player.align - 20 : 0;
+  if (is_peaceful(monster)) player.align = player.align > 20 ? player.align - 20 : 0;
   show_side();
 }

@@ -1,14 +1,8 @@
-// What a blow's damage does to the books and what follows a monster's death:
-// the damage statistics, the kill count, the experience, the remains left on
+// What follows a monster's death: the kill count, the experience, the remains left on
 // the map and the alignment cost of killing a peaceful creature.
 #pragma once
 
 #include "data/records.h"
-
-// Statistics of damage dealt by the character: total, hit count, hardest.
-void stats_do_damage(int n);
-// Statistics of damage taken: total and hardest.
-void stats_take_damage(int n);
 
 // When the monster's hp is 0 or less: counts the kill, gives its experience,
 // leaves its remains in cell (x, y) (with drops 'Y', a chance of gold or a

@@ -6,17 +6,17 @@
 #include "character/experience.h"
 #include "combat/combat_targets.h"
 #include "combat/monster_death.h"
+#include "scores/damage_statistics.h"
 #include "combat/strike.h"
 #include "data/globals.h"
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/side_panel.h"
-#include "frame/prompts.h"
+#include "data/cell_codes.h"
+#include "view/side_panel.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 
 namespace {
 
-constexpr int kMountainCell = 3;
 
 struct Aim {
   int x, y;

@@ -6,9 +6,11 @@
 #include "combat/combat_targets.h"
 #include "combat/missiles.h"
 #include "combat/strike.h"
+#include "combat/throwing.h"
 #include "data/state.h"
-#include "dungeon/map_display.h"
-#include "frame/prompts.h"
+#include "data/tables.h"
+#include "view/map_display.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/item_record.h"
 
@@ -31,7 +33,7 @@ void come_to_rest(const Item& item, const Flight& f, int dx, int dy) {
   const int k = find_item_slot();
   if (k < 0) return;  // a full floor list loses it
   player.floor[k] = item;
-  player.map[x][y] = 1000 + k;
+  player.map[x][y] = item_cell(k);
   redraw_cell(x, y);
 }
 
@@ -51,4 +53,27 @@ void fire(int bound, const Item* item) {
     return;
   }
   if (item != nullptr) come_to_rest(*item, f, d.dx, d.dy);
+}
+
+int throw_bound(const Item& item) {
+  // A dagger is made to be thrown: four times the plain Dagger's damage.
+  if (item.type == kDaggerType) return 4 * objects[1].power;
+  return 8;
+}
+
+int throw_hand(int key) {
+  if (key == 'L' || key == 'l') return 1;
+  if (key == 'R' || key == 'r') return 2;
+  return 0;
+}
+
+void throw_from_hand() {
+  clear_prompt();
+  prompt("<L>eft, or <R>ight hand ?");
+  const int slot = throw_hand(inkey());
+  if (slot == 0 || player.inv[slot].type == 0) return;
+  const Item thrown = player.inv[slot];
+  fire(throw_bound(thrown), &thrown);
+  if (slot == kRightHand) player.weapon = 0;
+  player.inv[slot].type = 0;
 }

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using byte = std::uint8_t;
+#include "frame/types.h"
 
 // A reference to a constant text in the compiled text pool (see tables.h).
 // Four bytes wide so the table records keep their designed sizes.

@@ -14,9 +14,7 @@
 
 #include "data/globals.h"
 #include "data/tables.h"
-#include "frame/console.h"
 #include "frame/fatal.h"
-#include "frame/terminal_curses.h"
 
 namespace {
 
@@ -142,36 +140,6 @@ bool allowed_in_name(char c) {
          c == '_';
 }
 
-constexpr char kSavePrompt[] = "Filename to save under (No Extension) ?";
-
-void blank_row(int row) {
-  gotoxy(1, row);
-  txt_write(std::string(kCols - 1, ' ').c_str());
-}
-
-void say(int row, int color, const std::string& text) {
-  blank_row(row);
-  textcolor(color);
-  gotoxy(1, row);
-  txt_write(text.c_str());
-}
-
-// Asks for a name until one is acceptable; an empty line after a failed
-// write gives up (false).
-bool ask_save_name(char (&name)[kSaveNameBuffer], bool may_give_up) {
-  for (;;) {
-    blank_row(1);
-    textcolor(14);
-    gotoxy(1, 1);
-    txt_write(kSavePrompt);
-    readln(name, kSaveNameBuffer);
-    if (may_give_up && name[0] == '\0') return false;
-    const char* problem = save_name_problem(name, kMaxTypedSaveName);
-    if (problem == nullptr) return true;
-    say(3, 12, problem);
-  }
-}
-
 // The game is saved on a hang-up only while one is being played.
 bool termination_save_armed = false;
 
@@ -208,20 +176,6 @@ void count_this_run() {
 
 }  // namespace
 
-bool save() {
-  char name[kSaveNameBuffer] = {};
-  bool may_give_up = false;
-  for (;;) {
-    if (!ask_save_name(name, may_give_up)) return false;
-    const std::string file = std::string(name) + ".sav";
-    const FileResult written = write_save_file(file);
-    if (written) return true;
-    say(3, 12, written.error + ". The game is not saved.");
-    say(4, 12, "Type another name, or press Enter alone to go on without saving.");
-    may_give_up = true;
-  }
-}
-
 std::string free_save_name(const char* character_name) {
   std::string base;
   for (const char* c = character_name; c != nullptr && *c != '\0' && base.size() < kMaxTypedSaveName - 4; ++c)
@@ -253,10 +207,7 @@ void save_on_termination(int /*signal*/) {
   } else std::fprintf(stderr, "lumivar: the game could not be saved: %s.\n", written.error.c_str());
 }
 
-void arm_termination_save() {
-  termination_save_armed = true;
-  set_termination_hook(save_on_termination);
-}
+void arm_termination_save() { termination_save_armed = true; }
 
 void disarm_termination_save() { termination_save_armed = false; }
 

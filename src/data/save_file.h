@@ -58,11 +58,6 @@ void keep_save_files_when_loaded(bool keep);
 void refresh_links();
 void refresh_links(const Item* templates, int count);
 
-// The player's save: asks for a name (again while it is refused or cannot be
-// written) and writes the game. False when the player gave up after a failed
-// write (an empty line), so nothing was saved.
-bool save();
-
 // Start-up load of `name` (room for ".sav" after it); a failure restores the
 // console, prints its "Fatal Error:" line and ends the program with 1.
 void load(char* name);
@@ -76,6 +71,7 @@ std::string free_save_name(const char* character_name);
 // plain console; the terminal calls it on a hang-up or a termination request.
 void save_on_termination(int signal);
 // From here on a hang-up or termination saves the game (main arms it once
-// play has begun, and disarms it when the game has ended).
+// play has begun, and disarms it when the game has ended); the terminal is
+// told to call save_on_termination by whoever starts the game.
 void arm_termination_save();
 void disarm_termination_save();

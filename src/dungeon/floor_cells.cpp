@@ -1,6 +1,6 @@
 #include "dungeon/floor_cells.h"
 
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "frame/random.h"
 
 namespace {

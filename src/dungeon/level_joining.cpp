@@ -4,7 +4,7 @@
 #include <iterator>
 #include <optional>
 
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 
 namespace {
 

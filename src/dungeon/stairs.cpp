@@ -7,8 +7,8 @@
 #include "data/state.h"
 #include "dungeon/floor_cells.h"
 #include "dungeon/level_generation.h"
-#include "dungeon/map_display.h"
-#include "dungeon/view_window.h"
+#include "view/map_display.h"
+#include "view/view_window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "dungeon/floor_cells.h"
-#include "dungeon/map_display.h"
+#include "view/map_display.h"
 #include "frame/random.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "character/experience.h"
 #include "data/state.h"
 #include "items/item_record.h"
+#include "items/legacy_items.h"
 
 namespace {
 

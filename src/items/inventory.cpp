@@ -12,18 +12,18 @@
 #include "data/tables.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "items/equipment.h"
 #include "items/item_record.h"
+#include "items/legacy_items.h"
 #include "items/pack.h"
 #include "items/pickup.h"
+#include "data/cell_codes.h"
 
 namespace {
 
 constexpr int kHeldRow = 3;
 constexpr int kLastRow = kHeldRow + kBodySlots;  // row 22, slot 19
-constexpr int kPlainFloor = 7;
-constexpr int kFloorBase = 1000;
 constexpr int kWornSetTrophy = 34;
 constexpr int kTrophyEnd = 998;
 
@@ -36,20 +36,6 @@ const char* const kLabels[kBodySlots + 1] = {
     "    o) Ring Right 1   :", "    p) Ring Right 2   :", "    q) Robe           :",
     "    r) Boots          :", "    s) Helm           :",
 };
-
-// The record the caller may read after the screen is left (ENTER on the held
-// row). Runs take turns between two records, so an item chosen for use stays
-// intact while using it opens the screen once more (a gem choosing its
-// setting, a stone its target, a summoned gift).
-Item selections[2];
-int current_selection = 0;
-
-Item& next_selection() {
-  current_selection ^= 1;
-  Item& record = selections[current_selection];
-  record = Item{};
-  return record;
-}
 
 // The answer of the last 'P' key, shown again once the screen is redrawn so
 // the player sees whether the item went into the pack.
@@ -140,20 +126,18 @@ void count_worn_sets() {
 void lay_selection_down(Item& selection, Item*& result) {
   if (selection.type == 0) return;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell != kPlainFloor) return;
+  if (cell != kFloorCell) return;
   const int k = find_item_slot();
   if (k < 0) return;
   player.floor[k] = selection;
-  cell = kFloorBase + k;
+  cell = item_cell(k);
   if (result == &selection) result = &player.floor[k];
 }
 
 Item* leave_screen(Item& selection, Item* result) {
   check_level_legacy();
   player_attack_defense();
-  if (player.class_id >= 1 && player.class_id <= 12 &&
-      (classes[player.class_id - 1].flags & kUnarmed) != 0)
-    check_monk_weapon();
+  if (class_has(kUnarmed)) check_monk_weapon();
   lay_selection_down(selection, result);
   count_worn_sets();
   adjust_abilities();
@@ -205,8 +189,8 @@ void do_exchange(Item& held, int row) {
   show_inventory(&held);
 }
 
-Item* inventory(const Item* offered) {
-  Item& selection = next_selection();
+Item* inventory(const Item* offered, Item& selection) {
+  selection = Item{};
   Item held{};
   if (offered != nullptr) take_up(held, *offered);
   draw_screen(held);

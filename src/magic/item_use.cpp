@@ -10,15 +10,16 @@
 #include "combat/monster_spells.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "dungeon/teleports.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
-#include "lore/message_panel.h"
+#include "ui/message_panel.h"
+#include "scores/damage_statistics.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ void summon_item(int link) {
   const Item* found = find_linked_item(link);
   if (found == nullptr) return;
   saveScreen();
-  inventory(found);
+  Item selection{};
+  inventory(found, selection);
   restoreScreen();
 }
 
@@ -146,7 +148,8 @@ void perform_effect(Item& item) {
 }
 
 void enchant(int code, int limit) {
-  Item* target = inventory(nullptr);
+  Item selection{};
+  Item* target = inventory(nullptr, selection);
   if (target == nullptr || !enchantable_type(target->type)) {
     redraw_map_screen();
     return;
@@ -167,7 +170,8 @@ void enchant(int code, int limit) {
 
 void socket_item(Item& gem) {
   const int code = gem.effect_number;
-  Item* target = inventory(nullptr);
+  Item selection{};
+  Item* target = inventory(nullptr, selection);
   if (target == nullptr || target == &gem || target->effect_class == kLegacyItem) return;
   const int sockets = std::min(target->socket_count, 3);
   for (int s = sockets - 1; s >= 0; --s) {

@@ -1,11 +1,6 @@
 // The overland commands that change the world: stepping (with the terrain
 // rules), the ship, entering places, eating, using an item and hunting.
 #pragma once
-
-// The whole overland screen: messages, the window, the small map, the side
-// panel and the character.
-void show_land_screen();
-
 // Whether the character may step onto a cell of `code`, on foot or aboard;
 // crossing water by boat or aboard trains Boating.
 bool terrain_passes(int code, bool aboard);

@@ -4,15 +4,16 @@
 
 #include "character/attributes.h"
 #include "data/state.h"
-#include "dungeon/map_display.h"
-#include "dungeon/side_panel.h"
+#include "view/map_display.h"
+#include "view/side_panel.h"
 #include "frame/console.h"
-#include "frame/sprites.h"
+#include "ui/message_panel.h"
+#include "ui/sprites.h"
+#include "data/item_codes.h"
 
 namespace {
 
 constexpr int kBlank = 10;
-constexpr int kTardis = 30;
 
 // The window may reach past the region's edge right after a crossing; cells
 // outside the grid are drawn blank.
@@ -110,7 +111,7 @@ void upland_help() {
   txt_writeln("");
   textcolor(14);
   for (const char* command : kCommands) write_command(27, command);
-  if (has_intrinsic(kTardis)) {
+  if (has_intrinsic(kIntrinsicTardis)) {
     write_command(27, "T - Tardis Destination Log");
     write_command(20, "F1 - F10 - Program Tardis Destination");
     write_command(12, "<SHIFT> F1 - F10 - Go to Tardis Destination");
@@ -120,6 +121,15 @@ void upland_help() {
   txt_write("Press any key to continue");
   readkey();
   graphmode();
+  show_land();
+  show_sm_land();
+  show_side();
+  show_land_player();
+}
+
+void show_land_screen() {
+  graphmode();
+  show_messages();
   show_land();
   show_sm_land();
   show_side();

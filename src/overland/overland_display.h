@@ -17,3 +17,6 @@ void upland_help();
 
 // The small-map colour of an overland cell code.
 int land_map_color(int code);
+// The whole overland screen: messages, the window, the small map, the side
+// panel and the character.
+void show_land_screen();

@@ -7,18 +7,19 @@
 #include "character/experience.h"
 #include "data/globals.h"
 #include "data/save_file.h"
+#include "ui/save_prompt.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/compass.h"
-#include "dungeon/help_screens.h"
+#include "view/compass.h"
+#include "view/help_screens.h"
 #include "dungeon/level_generation.h"
 #include "dungeon/look.h"
-#include "dungeon/side_panel.h"
-#include "dungeon/view_window.h"
+#include "view/side_panel.h"
+#include "view/view_window.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
-#include "frame/sprites.h"
+#include "ui/prompts.h"
+#include "ui/sprites.h"
 #include "items/item_record.h"
 #include "overland/beacons.h"
 #include "overland/encounters.h"
@@ -27,11 +28,10 @@
 #include "overland/regions.h"
 #include "overland/time_and_months.h"
 #include "scores/character_sheet.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kHpRecovery = 8, kTimeTravel = 30, kQuestCompass = 31, kNourishment = 32;
-constexpr int kUnarmedClass = 1;  // class flag bit 0: fights with bare hands
 constexpr int kHpTicks = 5, kManaTicks = 7;
 constexpr int kNoDirection = 10;
 
@@ -87,7 +87,7 @@ int worn_hp_recovery() {
   int total = 0;
   for (int slot = 1; slot <= kHelmSlot; ++slot) {
     const Item& item = player.inv[slot];
-    if (item.effect_class == kIntrinsic && item.effect_number == kHpRecovery &&
+    if (item.effect_class == kIntrinsic && item.effect_number == kIntrinsicHpRecover &&
         counts_for_intrinsic(slot, item.type))
       total += item.power;
   }
@@ -131,10 +131,6 @@ void show_quest_compass() {
   putimage(400, 675, select_sprite(compass_reading));
 }
 
-bool unarmed_class() {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & kUnarmedClass) != 0;
-}
 
 }  // namespace
 
@@ -188,14 +184,14 @@ void land_command(int key) {
 
 void land_upkeep() {
   land_discover();
-  if (unarmed_class()) check_monk_weapon();
+  if (class_has(kUnarmed)) check_monk_weapon();
   regenerate();
   take_time();
   // After a fight the overland comes back whole.
   if (check_encounter()) show_land_screen();
   if (player.hp <= 0 || player.health == 0) exitf = kModeDead;
-  if (has_intrinsic(kQuestCompass)) show_quest_compass();
-  if (has_intrinsic(kNourishment) && player.health <= 99) ++player.health;
+  if (has_intrinsic(kIntrinsicDirection)) show_quest_compass();
+  if (has_intrinsic(kIntrinsicNoHunger) && player.health <= 99) ++player.health;
 }
 
 void end_land() {

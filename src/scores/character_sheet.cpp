@@ -6,7 +6,7 @@
 #include "character/experience.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "scores/statistics_screen.h"
 #include "scores/trophies.h"
 

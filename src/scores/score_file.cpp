@@ -16,7 +16,7 @@
 #include "data/safe_file.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the score file holds little-endian numbers and is written from memory");

@@ -10,7 +10,7 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "scores/score_file.h"
 
 namespace {

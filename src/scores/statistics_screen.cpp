@@ -6,7 +6,7 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "items/item_record.h"
 
 namespace {
@@ -231,23 +231,22 @@ TEST_F(AttributesTest, HitPointRecoveryItemsFollowTheWearableSlots) {
   player.class_id = kPaladin;  // regeneration bonus 3
   player.hp_regen = 50;
   EXPECT_EQ(get_hpr(), 1);
-  EXPECT_EQ(player.hp_regen, 47);
-  EXPECT_EQ(regen_amount(), 1);
-  EXPECT_EQ(player.hp_regen, 47);
+  EXPECT_EQ(class_regen_bonus(), 3);
+  EXPECT_EQ(player.hp_regen, 50) << "asking the amount changes nothing";
 
   wear_intrinsic(7, kNecklace, 8).power = 4;
-  EXPECT_EQ(regen_amount(), 1);
+  EXPECT_EQ(get_hpr(), 1);
   wear_intrinsic(7, kDaggerType, 8).power = 4;
-  EXPECT_EQ(regen_amount(), 5);
+  EXPECT_EQ(get_hpr(), 5);
   wear_intrinsic(kRing1, kRing, 8).power = 2;
   wear_enchanted(kNeck1, kNecklace, 1203);
-  EXPECT_EQ(regen_amount(), 10);
+  EXPECT_EQ(get_hpr(), 10);
 
   player.inv[7] = player.inv[kRing1] = player.inv[kNeck1] = Item{};
   napping = '*';
-  EXPECT_EQ(regen_amount(), 6);
+  EXPECT_EQ(get_hpr(), 6);
   wear_intrinsic(kRing1, kRing, 19);
-  EXPECT_EQ(regen_amount(), 21);
+  EXPECT_EQ(get_hpr(), 21);
 }
 
 TEST_F(AttributesTest, AbilityBandsAtTheirBoundaries) {

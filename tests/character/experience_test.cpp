@@ -2,6 +2,8 @@
 // legacy items, the monk's bare hands and the class-change checks, on small
 // hand-made characters over the world's class tables.
 #include "character/experience.h"
+#include "items/legacy_items.h"
+#include "progress/advancement.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,8 @@
 #include "data/table_counts.h"
 #include "data/tables.h"
 #include "frame/console.h"
-#include "frame/game.h"
-#include "frame/prompts.h"
+#include "game/game.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "frame/terminal_headless.h"
 #include "items/item_record.h"

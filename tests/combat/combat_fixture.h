@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "../dungeon/map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
 #include "combat/combat_targets.h"
-#include "combat/field.h"
+#include "fight/field.h"
 #include "data/globals.h"
 
 class CombatTest : public MapCommandsTest {

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../dungeon/map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
+#include "scores/damage_statistics.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "data/save_file.h"
+#include "ui/save_prompt.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,7 +15,7 @@
 
 #include "data/globals.h"
 #include "data/state.h"
-#include "frame/command_line.h"
+#include "game/command_line.h"
 #include "frame/console.h"
 #include "frame/terminal_headless.h"
 #include "game_folder.h"

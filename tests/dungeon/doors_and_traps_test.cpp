@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "frame/random.h"
-#include "map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dungeon/exploring.h"
 
-#include "map_screen_fixture.h"
+#include "../view/map_screen_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "frame/random.h"
 
 namespace {

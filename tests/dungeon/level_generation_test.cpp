@@ -10,10 +10,10 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "dungeon/level_joining.h"
 #include "dungeon/stocking.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/random.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "map_commands_fixture.h"
+#include "data/cell_codes.h"
+#include "../maploop/map_commands_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/globals.h"
-#include "frame/prompts.h"
-#include "map_screen_fixture.h"
+#include "ui/prompts.h"
+#include "../view/map_screen_fixture.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/map_entry.h"
-#include "dungeon/map_loop.h"
+#include "data/cell_codes.h"
+#include "maploop/map_entry.h"
+#include "maploop/map_loop.h"
 #include "dungeon/stocking.h"
 #include "frame/key_decoding.h"
 #include "frame/random.h"
 #include "items/item_record.h"
-#include "map_loop_fixture.h"
+#include "../maploop/map_loop_fixture.h"
 
 namespace {
 

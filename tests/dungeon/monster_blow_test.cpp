@@ -5,7 +5,7 @@
 #include "character/attributes.h"
 #include "data/state.h"
 #include "items/item_record.h"
-#include "map_loop_fixture.h"
+#include "../maploop/map_loop_fixture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
-#include "dungeon/map_display.h"
+#include "data/cell_codes.h"
+#include "view/map_display.h"
 #include "frame/random.h"
-#include "map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
 
 namespace {
 

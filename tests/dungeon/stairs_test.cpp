@@ -7,9 +7,9 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "frame/random.h"
-#include "map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
-#include "frame/game.h"
-#include "frame/prompts.h"
+#include "data/cell_codes.h"
+#include "game/game.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "data/state.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "frame/random.h"
-#include "map_commands_fixture.h"
+#include "../maploop/map_commands_fixture.h"
 
 namespace {
 

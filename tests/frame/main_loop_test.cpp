@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/globals.h"
-#include "frame/game.h"
+#include "game/game.h"
 
 namespace {
 

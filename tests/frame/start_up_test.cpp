@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/globals.h"
-#include "frame/command_line.h"
+#include "game/command_line.h"
 #include "frame/console.h"
-#include "frame/game.h"
-#include "frame/prompts.h"
+#include "game/game.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 
 namespace {

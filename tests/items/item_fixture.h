@@ -10,7 +10,7 @@
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/terminal_headless.h"
 
 inline Item make_item(const char* name, int type, int rarity = 0) {
@@ -48,4 +48,5 @@ class ItemScreenTest : public ::testing::Test {
   }
 
   HeadlessTerminal term;
+  Item chosen{};  // the screen's answer when the held item is chosen
 };

@@ -10,7 +10,7 @@
 
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 
 namespace {
 

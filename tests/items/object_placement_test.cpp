@@ -9,7 +9,7 @@
 #include "data/state.h"
 #include "data/table_counts.h"
 #include "data/tables.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/random.h"
 #include "items/item_record.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "item_fixture.h"
 #include "items/item_record.h"
 

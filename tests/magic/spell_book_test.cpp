@@ -15,7 +15,7 @@
 #include "data/tables.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
-#include "frame/prompts.h"
+#include "ui/prompts.h"
 #include "frame/terminal_headless.h"
 #include "items/item_record.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/state.h"
 #include "data/tables.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/random.h"
 
 namespace {

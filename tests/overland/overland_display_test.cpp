@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../dungeon/map_screen_fixture.h"
+#include "../view/map_screen_fixture.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "data/tables.h"
 #include "dungeon/level_generation.h"
 #include "frame/console.h"
-#include "frame/game.h"
-#include "frame/prompts.h"
+#include "game/game.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
-#include "frame/sprites.h"
+#include "ui/sprites.h"
 #include "frame/terminal_headless.h"
 #include "items/item_record.h"
 

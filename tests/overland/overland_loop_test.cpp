@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "data/save_file.h"
-#include "dungeon/compass.h"
+#include "view/compass.h"
 #include "frame/key_decoding.h"
 #include "overland/beacons.h"
 #include "overland/encounters.h"

@@ -7,8 +7,8 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/game.h"
-#include "frame/prompts.h"
+#include "game/game.h"
+#include "ui/prompts.h"
 #include "frame/random.h"
 #include "frame/terminal_headless.h"
 

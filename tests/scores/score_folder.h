@@ -16,7 +16,7 @@
 #include "../data/game_folder.h"
 #include "data/state.h"
 #include "frame/console.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "frame/terminal_headless.h"
 #include "scores/score_file.h"
 

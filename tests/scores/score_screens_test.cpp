@@ -9,7 +9,7 @@
 
 #include "data/globals.h"
 #include "data/tables.h"
-#include "frame/game.h"
+#include "game/game.h"
 #include "score_folder.h"
 
 namespace {

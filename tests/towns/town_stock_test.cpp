@@ -9,9 +9,9 @@
 
 #include "data/state.h"
 #include "data/tables.h"
-#include "dungeon/cell_codes.h"
+#include "data/cell_codes.h"
 #include "dungeon/level_generation.h"
-#include "../dungeon/map_loop_fixture.h"
+#include "../maploop/map_loop_fixture.h"
 #include "dungeon/stocking.h"
 #include "frame/random.h"
 

@@ -1,7 +1,0 @@
-// The character's commands on the battlefield, one per action.
-#pragma once
-
-#include "combat/field.h"
-
-// Carries out the command of `key` (a blank for a sleeping character).
-void field_command(int key, Field& field);

@@ -1,0 +1,77 @@
+// Business in a town: the character's own house, a house for sale, or the
+// merchant whose door is next to him.
+#include <cstdlib>
+
+#include "data/state.h"
+#include "data/tables.h"
+#include "maploop/map_commands.h"
+
+namespace {
+
+constexpr int kHouseSlots = 5;
+constexpr int kTableEnd = 999;
+
+// Within one cell of (x, y) on both axes.
+bool next_to(int x, int y) {
+  return std::abs(player.pos_x - x) <= 1 && std::abs(player.pos_y - y) <= 1;
+}
+
+bool in_this_town(int region, int land_x, int land_y) {
+  return region == player.land_map && land_x == player.place_x && land_y == player.place_y;
+}
+
+bool owns_site(const int site[5]) {
+  for (int h = 0; h < kHouseSlots; ++h) {
+    const int* own = player.house[h].site;
+    bool same = true;
+    for (int i = 0; i < 5; ++i) same = same && own[i] == site[i];
+    if (same) return true;
+  }
+  return false;
+}
+
+int own_house_here() {
+  for (int h = 0; h < kHouseSlots; ++h) {
+    const int* s = player.house[h].site;
+    if (s[0] != 0 && in_this_town(s[0], s[1], s[2]) && next_to(s[3], s[4])) return h;
+  }
+  return -1;
+}
+
+int house_for_sale_here() {
+  for (int k = 0; k < forsale_records && forsale[k].site[0] != kTableEnd; ++k) {
+    const int* s = forsale[k].site;
+    if (in_this_town(s[0], s[1], s[2]) && next_to(s[3], s[4])) return k;
+  }
+  return -1;
+}
+
+int shop_here() {
+  for (int k = 0; k < shops_records && shops[k].kind != kTableEnd; ++k) {
+    const Shop& s = shops[k];
+    if (in_this_town(s.region, s.land_x, s.land_y) && next_to(s.x, s.y)) return k;
+  }
+  return -1;
+}
+
+}  // namespace
+
+BusinessTarget business_target() {
+  if (player.in_place != 'Y') return {BusinessKind::kNone, -1};
+  if (int h = own_house_here(); h >= 0) return {BusinessKind::kOwnHouse, h};
+  // The first house for sale next to him decides: one he owns already is
+  // reached as his own house above, so it is not offered again.
+  if (int k = house_for_sale_here(); k >= 0) {
+    if (owns_site(forsale[k].site)) return {BusinessKind::kNone, -1};
+    return {BusinessKind::kHouseForSale, k};
+  }
+  if (int k = shop_here(); k >= 0) return {BusinessKind::kShop, k};
+  return {BusinessKind::kNone, -1};
+}
+
+void business_command() {
+  // The house storage, the sale of houses and the merchants' services come
+  // with the towns; until then the character finds whom he would deal with
+  // and the turn passes.
+  (void)business_target();
+}
