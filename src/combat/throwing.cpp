@@ -25,14 +25,27 @@ int flying_picture(const Item* item) {
   return item->sprite;
 }
 
+// The creature whose code stands on a cell (a group on the map, a member of
+// either side on the field), or nullptr.
+Creature* creature_on(int code) {
+  if (Creature* c = target_monster(code)) return c;
+  return party_of_code(code);
+}
+
 // A thrown item that met no monster lies down on the cell before the one
-// that stopped it (or on the last cell of the grid it reached).
+// that stopped it (or on the last cell of the grid it reached). Where a
+// creature stands there (a peaceful group sharing the character's cell), it
+// lies under the creature instead of taking its place.
 void come_to_rest(const Item& item, const Flight& f, int dx, int dy) {
   const int x = f.left_map ? f.x : f.x - dx;
   const int y = f.left_map ? f.y : f.y - dy;
   const int k = find_item_slot();
   if (k < 0) return;  // a full floor list loses it
   player.floor[k] = item;
+  if (Creature* c = creature_on(player.map[x][y])) {
+    c->under = item_cell(k);
+    return;
+  }
   player.map[x][y] = item_cell(k);
   redraw_cell(x, y);
 }

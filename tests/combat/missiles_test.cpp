@@ -163,3 +163,18 @@ TEST_F(MissilesTest, AReflectionItemTurnsTheBoltBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissilesTest, AThrowLandingOnAGroupsCellLiesUnderTheGroup) {
+  // A peaceful group shares the character's cell; the wall is next to him.
+  Creature& pilgrim = place_group(6, 50, 50, 15, 10, 1);
+  player.map[50][49] = kWallCell;
+  term.push_key('8');
+  fire(8, &objects[1]);
+  EXPECT_EQ(player.map[50][50], -6);
+  ASSERT_GE(pilgrim.under, kFirstItemCell);
+  EXPECT_STREQ(player.floor[pilgrim.under - kFirstItemCell].name, objects[1].name);
+}
+
+}  // namespace

@@ -98,6 +98,7 @@ TEST_F(MapAttackTest, AGroupOfSeveralIsFoughtOnTheFieldAndTheMapComesBack) {
   Creature& leader = place_group(2, 51, 50, 0, 30);
   player.map_mon[2][2] = leader;  // a living second member
   player.map[49][50] = kOpenDoorCell;
+  player.next_exp = 1e9;  // no level is gained (it would throw the typed keys away)
   const Player before = player;
   // Towards the group, then straight down off the field.
   term.push_text("6222");
