@@ -20,6 +20,9 @@ namespace {
 constexpr int kHasteIntrinsic = 7;
 constexpr int kMostLevelUps = 200;  // a broken experience curve cannot hold the action
 constexpr int kDied = 6;
+// No blow or spell puts the character to sleep for longer; a damaged save
+// that says more would hold the fight without a key for hours.
+constexpr int kLongestSleep = 2000;
 
 int next_key() {
   // Only a count of turns is sleep: a spoilt negative count does not keep
@@ -116,6 +119,7 @@ void arena(int group, int terrain) {
   // The fight has its own exit code; a quit or save asked for on the turn
   // the group was met still holds afterwards.
   const int callers_exit = exitf;
+  if (player.effect[kSleep] > kLongestSleep) player.effect[kSleep] = kLongestSleep;
   Field field;
   lay_out_field(field, group, terrain);
   do {

@@ -39,6 +39,15 @@ TEST_F(ArenaTest, ASleepingCharacterReadsNoKeyUntilHeWakes) {
   EXPECT_EQ(stats.steps_taken, 3);
 }
 
+TEST_F(ArenaTest, ASleepFromADamagedSaveEndsWithinTheLongestSleep) {
+  full_group();
+  player.effect[kSleep] = 2000000000;
+  term.push_text("222");
+  arena(4, kFloorCell);
+  EXPECT_EQ(player.effect[kSleep], 0);
+  EXPECT_EQ(stats.steps_taken, 3);
+}
+
 TEST_F(ArenaTest, EveryKeyIsAnActionTheMonstersAnswer) {
   full_group();
   player.map_mon[1][4].fear = 10;  // counts down once a round
