@@ -55,7 +55,7 @@ void redraw_cell(int x, int y) {
 
 void flash_cell(int x, int y, int picture, int ms) {
   if (in_sight(x, y) != '*') return;
-  show_picture(x, y, picture);
+  show_picture_at(x, y, picture);
   delay(ms);
   show_spot(x, y);
 }

@@ -15,6 +15,7 @@
 #include "dungeon/exploring.h"
 #include "magic/item_choice.h"
 #include "magic/spell_casting.h"
+#include "party/party_screen.h"
 #include "view/map_display.h"
 #include "view/side_panel.h"
 #include "frame/console.h"
@@ -144,6 +145,17 @@ void pack_here(const Field& f) {
   if (player.map[player.pos_x][player.pos_y] > 999) pack_it(f.kind);
 }
 
+// The party screen; a member dismissed there leaves the field.
+void party_commands(const Field& f) {
+  party();
+  for (int x = 1; x <= 100; ++x)
+    for (int y = 1; y <= 100; ++y) {
+      const Creature* c = party_of_code(player.map[x][y]);
+      if (c != nullptr && c->hp <= 0) player.map[x][y] = f.kind;
+    }
+  show_screen();
+}
+
 bool is_direction(int key) { return key >= '1' && key <= '9' && key != '5'; }
 
 }  // namespace
@@ -157,6 +169,7 @@ void field_command(int key, Field& f) {
     case 'H': show_icons(); break;
     case 'i': inventory_screen(); break;
     case 'm': cast_spell(0); break;
+    case 'p': party_commands(f); break;
     case 'P': pack_here(f); break;
     case 'q': use_item([](int t) { return t == kPotion; }); break;
     case 'r': use_item([](int t) { return t == kBookType || t == kScroll; }); break;
@@ -167,6 +180,6 @@ void field_command(int key, Field& f) {
     case 'V': soundon = soundon == 'Y' ? 'N' : 'Y'; break;
     case 'z': use_item([](int t) { return t == kStaff; }); break;
     case '?': combat_help(); break;
-    default: break;  // the party screen, ':' and every other key: the action passes
+    default: break;  // ':' and every other key: the action passes
   }
 }

@@ -44,7 +44,7 @@ void monsters_act(int kind) {
 void party_acts(int kind) {
   scan_square([kind](int x, int y) {
     Creature* p = party_of_code(player.map[x][y]);
-    if (p == nullptr || !ready(*p)) return;
+    if (p == nullptr || p->hp <= 0 || !ready(*p)) return;
     if (p->missile != 0 && !was_spoken_to(*p) && u_random(100) <= kBoltChance - 1)
       party_bolt(x, y, kind);
     arena_move_party(x, y);
@@ -54,7 +54,7 @@ void party_acts(int kind) {
 void blows(int kind) {
   scan_square([kind](int x, int y) {
     const Creature* p = party_of_code(player.map[x][y]);
-    if (p != nullptr && p->sleep == 0) party_blow(x, y, kind);
+    if (p != nullptr && p->hp > 0 && p->sleep == 0) party_blow(x, y, kind);
   });
   scan_square([kind](int x, int y) {
     const int code = player.map[x][y];

@@ -12,18 +12,18 @@
 #include "dungeon/teleports.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "magic/effects.h"
 #include "magic/item_use.h"
 #include "magic/spell_book.h"
 #include "data/spell_kinds.h"
 
 namespace {
 
-// Spell kinds whose working the game has so far: all but the numbered
-// effects (7), which come with the effects themselves; such a spell is not
-// cast yet, so it costs no mana.
+// Every spell kind works; a kind beyond the table's does nothing and costs
+// no mana.
 bool castable_kind(int kind) {
   return kind == kSpellHealing || kind == kSpellBlink || kind == kSpellProtection || kind == kSpellTeleport ||
-         kind == kSpellEnchant || is_attack_kind(kind);
+         kind == kSpellEffect || kind == kSpellEnchant || is_attack_kind(kind);
 }
 
 void protect(const Spell& s) {
@@ -58,6 +58,9 @@ void work_spell(const Spell& s) {
       }
       player.effect[kProtectTurns] = u_random(8 * s.level);
       player.effect[kProtectAmount] = s.value;
+      break;
+    case kSpellEffect:
+      special(s.value);
       break;
     case kSpellEnchant:
       enchant(s.value, player.level < 13 ? 1 : player.level > 24 ? 3 : 2);
