@@ -10,8 +10,9 @@
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks. The game
-// runs without the wizard-mode setting unless a run's `env:` gives it.
+// Only the rows listed are compared, without their trailing blanks; a
+// backquote in a row matches any one character. The game runs without the
+// wizard-mode setting unless a run's `env:` gives it.
 //
 // A scenario may play several runs one after another in the same folder:
 // each "args:" line begins a run with its own "keys:", and the screen is the
@@ -94,6 +95,15 @@ std::vector<fs::path> scenario_files() {
   return files;
 }
 
+// A backquote in an expected row stands for any one character, for what a
+// run cannot fix in advance (the wall-clock time of a score).
+bool row_matches(const std::string& shown, const std::string& wanted) {
+  if (shown.size() != wanted.size()) return false;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (wanted[i] != '`' && wanted[i] != shown[i]) return false;
+  return true;
+}
+
 class PlayScenario : public testing::TestWithParam<fs::path> {};
 
 TEST_P(PlayScenario, ScreenMatches) {
@@ -123,7 +133,8 @@ TEST_P(PlayScenario, ScreenMatches) {
   for (const auto& [row, text] : scenario.rows) {
     ASSERT_GE(row, 1);
     ASSERT_LE(row, 25);
-    EXPECT_EQ(screen[row - 1], text) << file.filename() << " row " << row;
+    EXPECT_TRUE(row_matches(screen[row - 1], text))
+        << file.filename() << " row " << row << "\n  shown: " << screen[row - 1] << "\n  wanted: " << text;
   }
   // A run that ends with its keys leaves no game behind in the folder.
   EXPECT_FALSE(fs::exists(work / "temp01.$$$")) << file.filename();
