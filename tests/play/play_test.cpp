@@ -9,7 +9,9 @@
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks.
+// Only the rows listed are compared, without their trailing blanks. A
+// "save:" section describes a game to resume instead of a new one (see
+// scenario_save.h); the scenario then names it in its arguments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "scenario_save.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,6 +34,7 @@ struct Scenario {
   std::string args;
   std::string keys;
   std::vector<std::pair<int, std::string>> rows;
+  std::vector<std::string> save;  // the game to resume, when there is one
 };
 
 std::string rtrim(std::string text) {
@@ -44,7 +49,8 @@ Scenario read_scenario(const fs::path& path) {
   while (std::getline(in, line)) {
     if (line.rfind("#", 0) == 0) continue;
     if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
-    if (line == "keys:" || line == "screen:") { section = line; continue; }
+    if (line == "keys:" || line == "screen:" || line == "save:") { section = line; continue; }
+    if (section == "save:") scenario.save.push_back(line);
     if (section == "keys:") scenario.keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
       size_t bar = line.find('|');
@@ -82,6 +88,7 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::remove_all(work);
   fs::create_directories(work);
   std::ofstream(work / "keys.txt") << scenario.keys;
+  if (!scenario.save.empty()) ASSERT_EQ(write_scenario_save(scenario.save, work), "") << file;
   std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
                         scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
   int status = std::system(command.c_str());
@@ -96,7 +103,8 @@ TEST_P(PlayScenario, ScreenMatches) {
   }
   // A run that ends with its keys leaves no game behind in the folder.
   EXPECT_FALSE(fs::exists(work / "temp01.$$$")) << file.filename();
-  fs::remove_all(work);
+  // LUMIVAR_PLAY_KEEP=1 keeps the folder, to look at the whole screen.
+  if (std::getenv("LUMIVAR_PLAY_KEEP") == nullptr) fs::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PlayScenario, testing::ValuesIn(scenario_files()),
