@@ -102,7 +102,7 @@ void nap() {
   msg(line, -11);
   const int hours = mval(answer);
   if (hours > kMostNapHours) {
-    msg("Nobody can sleep that long", 11);
+    msg("That is far too long", 11);
   } else {
     player.effect[kSleep] = kTurnsPerHour * hours;
     if (hours > 0) {
