@@ -14,6 +14,7 @@
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
 #include "items/equipment.h"
+#include "items/item_card.h"
 #include "items/item_record.h"
 #include "items/legacy_items.h"
 #include "items/pack.h"
@@ -216,6 +217,9 @@ Item* inventory(const Item* offered, Item& selection) {
       draw_screen(held);
     } else if (key == 'X' || key == 'x') {
       do_exchange(held, row);
+    } else if (key == 'I') {
+      data_card(row_item(held, row));
+      draw_screen(held);
     } else if (key == keys::kEnter) {
       if (row == kHeldRow) {
         selection = held;

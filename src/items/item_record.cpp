@@ -9,6 +9,7 @@
 #include "character/attributes.h"
 #include "data/state.h"
 #include "data/tables.h"
+#include "data/word_tables.h"
 #include "frame/console.h"
 
 namespace {
@@ -38,13 +39,6 @@ constexpr const char* kBonusAbbreviations[] = {
 
 constexpr const char* kRarityBands[] = {"Common", "Uncommon", "Rare", "Very Rare", "Ultra Rare"};
 
-template <std::size_t N>
-const char* word_of(const char* const (&words)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? words[index] : "";
-}
-
-int clamp_count(int count) { return count < 0 ? 0 : count > 3 ? 3 : count; }
-
 // The name text, which a damaged record may not end with a NUL.
 std::string name_text(const Item& item) { return std::string(item.name, strnlen(item.name, sizeof item.name)); }
 
@@ -53,20 +47,20 @@ std::string bonus_text(int code) { return bonus_abbreviation(code / 100) + std::
 
 void append_bonuses(std::string& name, const Item& item) {
   if (is_identified(item))
-    for (int i = 0; i < clamp_count(item.enchant_count); ++i) {
+    for (int i = 0; i < place_count(item.enchant_count); ++i) {
       name += ' ';
       if (item.enchantments[i] > 0) name += bonus_text(item.enchantments[i]);
     }
-  if (clamp_count(item.socket_count) > 0) {
+  if (place_count(item.socket_count) > 0) {
     name += ' ';
-    for (int i = 0; i < clamp_count(item.socket_count); ++i)
+    for (int i = 0; i < place_count(item.socket_count); ++i)
       name += "(" + (item.sockets[i] > 0 ? bonus_text(item.sockets[i]) : std::string()) + ")";
   }
   if (item.effect_class == kGem) name += " (" + bonus_text(item.effect_number) + ")";
 }
 
 double extras_value(int count) {
-  switch (clamp_count(count)) {
+  switch (place_count(count)) {
     case 1: return 100;
     case 2: return 500;
     case 3: return 1000;
@@ -92,6 +86,8 @@ int rarity_band(int rarity) {
 const char* rarity_band_name(int rarity) { return kRarityBands[rarity_band(rarity)]; }
 
 bool is_identified(const Item& item) { return item.level < 0; }
+
+int place_count(int count) { return count < 0 ? 0 : count > 3 ? 3 : count; }
 
 bool shows_plus(int type) {
   switch (type) {

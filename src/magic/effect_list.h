@@ -42,6 +42,7 @@ void cure_blindness();   // 66
 void cure_all();         // 67
 void levitation();       // 76
 void intoxication();     // 78
+void read_recipe();      // 79, outside a fight
 
 // The character's own figures (effects_character.cpp).
 void recall();            // 15

@@ -11,6 +11,7 @@
 #include "frame/console.h"
 #include "frame/random.h"
 #include "items/inventory.h"
+#include "items/item_mutation.h"
 #include "items/item_record.h"
 #include "magic/effect_list.h"
 #include "ui/message_panel.h"
@@ -127,7 +128,9 @@ namespace effects {
 void identify_item() {
   Item* item = choose_item();
   if (item == nullptr) return;
-  item->level = -1;
+  // A rolled item receives its properties first, from the level it was
+  // taken up at.
+  ::identify_and_roll(*item);
   ++stats.items_identified;
   const char* name = get_name(*item);
   itemColor(*item);

@@ -5,6 +5,7 @@
 #include "view/side_panel.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "items/item_mutation.h"
 #include "magic/effects.h"
 
 namespace {
@@ -12,9 +13,9 @@ namespace {
 
 void identify_everything() {
   for (Item& item : player.inv)
-    if (item.type != 0) item.level = -1;
+    if (item.type != 0) identify_and_roll(item);
   for (Item& item : player.pack)
-    if (item.type != 0) item.level = -1;
+    if (item.type != 0) identify_and_roll(item);
   msg("Everything glows briefly", 15);
 }
 

@@ -17,10 +17,13 @@
 #include "maploop/rest_and_words.h"
 #include "lore/logs.h"
 #include "dungeon/stocking.h"
+#include "view/side_panel.h"
+#include "wizard/wizard.h"
 #include "view/view_window.h"
 #include "frame/console.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "items/crafting.h"
 #include "items/inventory.h"
 #include "items/pack.h"
 #include "magic/spell_book.h"
@@ -92,6 +95,14 @@ void inventory_screen() {
   inventory(nullptr, selection);
   restoreScreen();
   auto_detect();
+}
+
+// The hit points an explosion took show at once on the side panel.
+void crafting_screen() {
+  saveScreen();
+  crafting();
+  restoreScreen();
+  show_side();
 }
 
 void character_sheet() {
@@ -192,6 +203,7 @@ bool do_command(int key) {
     case 'u': use_command(); break;
     case 'v': view(7); break;
     case 'w': word_of_power(); break;
+    case 'C': crafting_screen(); break;
     case 'A': activate(player.pos_x, player.pos_y); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
@@ -205,6 +217,7 @@ bool do_command(int key) {
     case 'V': soundon = soundon == 'Y' ? 'N' : 'Y'; break;
     case 'Z': show_number(); break;
     case '?': dungeon_help(); break;
+    case ':': wizard(); break;
     default: break;  // any other key is a turn spent
   }
   return false;

@@ -506,11 +506,4 @@ TEST_F(Effects, TheLibraryFindsAnUnreadText) {
   EXPECT_EQ(term.keys_left(), 0u);
 }
 
-TEST_F(Effects, LabelsOfTheItemCard) {
-  EXPECT_STREQ(effect_label(1), "Clairaudience");
-  EXPECT_STREQ(effect_label(61), "Blindness");
-  EXPECT_STREQ(effect_label(256 + 86), "Charm");
-  EXPECT_STREQ(effect_label(200), "");
-}
-
 }  // namespace

@@ -4,13 +4,15 @@
 //
 //   # a comment
 //   args: --seed 7
+//   env: LUMIVAR_WIZARD=abc123
 //   keys:
 //   <Esc> x <Enter>
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks. A
-// "save:" section describes a game to resume instead of a new one (see
+// Only the rows listed are compared, without their trailing blanks. The game
+// runs without the wizard-mode setting unless `env:` gives it. A "save:"
+// section describes a game to resume instead of a new one (see
 // scenario_save.h); the scenario then names it in its arguments.
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ namespace {
 
 struct Scenario {
   std::string args;
+  std::string env;
   std::string keys;
   std::vector<std::pair<int, std::string>> rows;
   std::vector<std::string> save;  // the game to resume, when there is one
@@ -49,6 +52,7 @@ Scenario read_scenario(const fs::path& path) {
   while (std::getline(in, line)) {
     if (line.rfind("#", 0) == 0) continue;
     if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
+    if (line.rfind("env:", 0) == 0) { scenario.env = line.substr(4); continue; }
     if (line == "keys:" || line == "screen:" || line == "save:") { section = line; continue; }
     if (section == "save:") scenario.save.push_back(line);
     if (section == "keys:") scenario.keys += line + "\n";
@@ -88,8 +92,11 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::remove_all(work);
   fs::create_directories(work);
   std::ofstream(work / "keys.txt") << scenario.keys;
-  if (!scenario.save.empty()) ASSERT_EQ(write_scenario_save(scenario.save, work), "") << file;
-  std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
+  if (!scenario.save.empty()) {
+    ASSERT_EQ(write_scenario_save(scenario.save, work), "") << file;
+  }
+  std::string command = "cd '" + work.string() + "' && env -u LUMIVAR_WIZARD " + scenario.env +
+                        " '" + LUMIVAR_BINARY + "' " +
                         scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
   int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << command;
