@@ -22,9 +22,9 @@ constexpr int kLastEffect = 86;
 using namespace effects;
 
 // A row per number. Where both columns name one function the effect works
-// the same everywhere. The summons that would also place the newcomer on the
-// battlefield, the snakes (41) and the charm (86) act on the fight, which
-// brings them (they do nothing here until then).
+// the same everywhere (a summoned creature also takes a place on the field
+// during a fight). The charm (86) works on the creatures of a fight, which
+// brings it; until then it does nothing.
 constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 0 */ {nullptr, nullptr},
     /* 1 */ {hear_monsters, nullptr},
@@ -67,7 +67,7 @@ constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 38 */ {fire_resistance, fire_resistance},
     /* 39 */ {summon_shadow, summon_shadow},
     /* 40 */ {summon_food, summon_food},
-    /* 41 */ {nullptr, nullptr},
+    /* 41 */ {nullptr, snakes_on_the_field},
     /* 42 */ {summon_ally, summon_ally},
     /* 43 */ {find_traps, nullptr},
     /* 44 */ {air_elemental, air_elemental},

@@ -341,6 +341,40 @@ TEST_F(Effects, AFullPartyTakesNoOneAndSaysNothing) {
   EXPECT_EQ(term.screen_text().find("Called a "), std::string::npos);
 }
 
+int cells_holding(int code, int low, int high) {
+  int n = 0;
+  for (int x = low; x <= high; ++x)
+    for (int y = low; y <= high; ++y) n += player.map[x][y] == code;
+  return n;
+}
+
+TEST_F(Effects, OnTheFieldSnakesRiseAndTheSummonedTakeAPlace) {
+  in_arena = 'Y';
+  snakes = 0;
+  special(41);
+  EXPECT_EQ(cells_holding(143, 10, 24), 5);
+  EXPECT_EQ(cells_holding(143, 1, 100), 5);
+  EXPECT_EQ(snakes, 5);
+  special(42);
+  EXPECT_GT(player.party[1].hp, 0);
+  EXPECT_EQ(cells_holding(301, 11, 24), 1);
+  EXPECT_EQ(cells_holding(301, 1, 100), 1);
+  special(27);  // summoned by level: not placed on a running fight's field
+  EXPECT_GT(player.party[2].hp, 0);
+  EXPECT_EQ(cells_holding(302, 1, 100), 0);
+}
+
+TEST_F(Effects, AFieldWithoutRoomTakesNoSnakes) {
+  in_arena = 'Y';
+  snakes = 0;
+  fill_map(500, 1);
+  special(41);
+  special(44);
+  EXPECT_EQ(snakes, 0);
+  EXPECT_EQ(cells_holding(500, 1, 100), 100 * 100);
+  EXPECT_GT(player.party[1].hp, 0);  // in the party all the same
+}
+
 TEST_F(Effects, TheAltarsGiftOfGrowth) {
   special31(-1);  // nothing can be drawn: a fizzle, not a hang
   EXPECT_TRUE(term.screen_text().find("Fizzle...") != std::string::npos);
