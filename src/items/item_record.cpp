@@ -149,7 +149,8 @@ double item_cost(const Item& item) {
 
 int item_color_of(const Item& item) {
   if (!is_identified(item)) return 3;
-  int r = std::abs(item.rarity);
+  // A damaged record's rarity may be the lowest int, which has no negation.
+  const long long r = std::llabs(static_cast<long long>(item.rarity));
   if (r > 2500) return 7;
   if (r > 500) return 15;
   if (r > 100) return 10;

@@ -52,9 +52,10 @@ void display_scroll() {
 int scroll_lines(const char* text, char (*lines)[31], int most) {
   int n = 0;
   while (*text != '\0' && n < most) {
-    const char* feed = static_cast<const char*>(std::memchr(text, '\n', kLineWidth));
     const std::size_t left = std::strlen(text);
-    if (feed != nullptr && feed < text + left) {
+    const std::size_t look = left < kLineWidth ? left : kLineWidth;
+    const char* feed = static_cast<const char*>(std::memchr(text, '\n', look));
+    if (feed != nullptr) {
       copy_piece(lines[n++], text, static_cast<std::size_t>(feed - text));
       text = feed + 1;
     } else if (left < kLineWidth) {
