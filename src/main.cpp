@@ -80,6 +80,11 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options = parse_command_line(argc, argv);
+  if (!options.unknown_option.empty()) {
+    std::fprintf(stderr, "lumivar: unknown option \"%s\"\n\n%s", options.unknown_option.c_str(),
+                 usage_text());
+    return kUsageStatus;
+  }
   if (!options.error.empty()) {
     std::fprintf(stderr, "lumivar: %s\n", options.error.c_str());
     return 1;
@@ -107,10 +112,13 @@ int main(int argc, char** argv) {
 
   reset_run_state();
   start_up(options);
+  // A save that is missing or damaged ends the run before the title.
+  if (options.load && !options.key_test) check_before_loading(loadname);
 
   std::unique_ptr<Terminal> terminal;
   if (!options.keys_file.empty()) {
     keep_save_files_when_loaded(true);
+    leave_score_file_untouched(true);
     terminal = scripted_terminal(options);
     if (!terminal) return 1;
   } else {

@@ -181,8 +181,10 @@ int get_mhp() { return player.max_hp + get_bonus(bonus_code(kBonusHitPoints)) + 
 int get_weapon() {
   const int w = player.weapon + get_bonus(bonus_code(kBonusWeapon));
   const ClassRecord* c = own_class();
+  // An empty hand holds an item of type 0, the Monk's favoured weapon: the
+  // Monk fights best unarmed, and no other class gains from an empty hand.
   const int held = worn(kRightHand).type;
-  if (c != nullptr && held != 0 && held == c->favoured_weapon) return w + w / 2;
+  if (c != nullptr && held == c->favoured_weapon) return w + w / 2;
   return w;
 }
 

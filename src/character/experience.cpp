@@ -161,6 +161,7 @@ void check_noble() {
   txt_write("You have been offered Nobility");
   gotoxy(25, 7);
   txt_write("Do you accept (Y/N) ?");
+  discard_typed_keys();
   for (;;) {
     const int key = readkey();
     if (key == 'y' || key == 'Y') {

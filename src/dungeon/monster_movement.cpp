@@ -86,15 +86,18 @@ void redraw(int x, int y) {
   if (in_sight(x, y) == '*') show_spot(x, y);
 }
 
+bool on_character(int x, int y) { return x == player.pos_x && y == player.pos_y; }
+
 // The leader of group g goes from (x, y) to t, carrying the cell code it
-// stands on with it.
+// stands on with it. A peaceful group the character walked onto shares his
+// cell, and he is drawn over it, also when it stays where it is.
 void step_group(int g, Creature& leader, int x, int y, Target t) {
   player.map[x][y] = leader.under;
   leader.under = player.map[t.x][t.y];
   player.map[t.x][t.y] = group_cell(g);
   redraw(x, y);
-  if (x == player.pos_x && y == player.pos_y) show_player();
   redraw(t.x, t.y);
+  if (on_character(x, y) || on_character(t.x, t.y)) show_player();
 }
 
 // A magic barrier burns the group standing in it. Answers whether the group

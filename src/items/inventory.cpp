@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "character/attributes.h"
@@ -27,6 +28,7 @@ constexpr int kHeldRow = 3;
 constexpr int kLastRow = kHeldRow + kBodySlots;  // row 22, slot 19
 constexpr int kWornSetTrophy = 34;
 constexpr int kTrophyEnd = 998;
+constexpr int kLeftBehindColor = 14;
 
 const char* const kLabels[kBodySlots + 1] = {
     "       Up in air      :", "    a) Left Hand      :", "    b) Right Hand     :",
@@ -124,22 +126,39 @@ void count_worn_sets() {
   }
 }
 
-void lay_selection_down(Item& selection, Item*& result) {
-  if (selection.type == 0) return;
+// An item that cannot lie here (anything but plain floor, or no floor
+// record free) is gone: the log says so, for the next screen to show.
+void say_left_behind(const Item& item) {
+  std::string line = std::string("Left behind: ") + get_name(item);
+  line.erase(line.find_last_not_of(' ') + 1);  // names come padded
+  store_message(line.c_str(), kLeftBehindColor);
+}
+
+// The held item the last run left with nowhere to go.
+Item left_held;
+// The caller of this run finds a place for what is left in the air.
+bool caller_keeps_leftover = false;
+
+// True when the selection was laid on the floor under the character.
+bool lay_selection_down(Item& selection, Item*& result) {
+  if (selection.type == 0) return false;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell != kFloorCell) return;
+  if (cell != kFloorCell) return false;
   const int k = find_item_slot();
-  if (k < 0) return;
+  if (k < 0) return false;
   player.floor[k] = selection;
   cell = item_cell(k);
   if (result == &selection) result = &player.floor[k];
+  return true;
 }
 
-Item* leave_screen(Item& selection, Item* result) {
+// `thrown_away`: 'Q' lets the held item go on purpose, without a word.
+Item* leave_screen(const Item& held, Item& selection, Item* result, bool thrown_away = false) {
   check_level_legacy();
   player_attack_defense();
   if (class_has(kUnarmed)) check_monk_weapon();
-  lay_selection_down(selection, result);
+  left_held = lay_selection_down(selection, result) ? Item{} : held;
+  if (left_held.type != 0 && !caller_keeps_leftover && !thrown_away) say_left_behind(left_held);
   count_worn_sets();
   adjust_abilities();
   return result;
@@ -149,6 +168,8 @@ int row_down(int row) { return row == kLastRow ? kHeldRow : row + 1; }
 int row_up(int row) { return row == kHeldRow ? kLastRow : row - 1; }
 
 }  // namespace
+
+const Item& left_in_air() { return left_held; }
 
 void show_inventory(const Item* held) {
   static const Item empty{};
@@ -190,7 +211,8 @@ void do_exchange(Item& held, int row) {
   show_inventory(&held);
 }
 
-Item* inventory(const Item* offered, Item& selection) {
+Item* inventory(const Item* offered, Item& selection, Leftover leftover) {
+  caller_keeps_leftover = leftover == Leftover::kCallerKeeps;
   selection = Item{};
   Item held{};
   if (offered != nullptr) take_up(held, *offered);
@@ -224,15 +246,15 @@ Item* inventory(const Item* offered, Item& selection) {
       if (row == kHeldRow) {
         selection = held;
         inv_item = 0;
-        return leave_screen(selection, &selection);
+        return leave_screen(held, selection, &selection);
       }
       inv_item = slot_of(row);
-      return leave_screen(selection, &player.inv[inv_item]);
+      return leave_screen(held, selection, &player.inv[inv_item]);
     } else if (key == keys::kEscape) {
       selection = held;
-      return leave_screen(selection, nullptr);
+      return leave_screen(held, selection, nullptr);
     } else if (key == 'Q') {
-      return leave_screen(selection, nullptr);
+      return leave_screen(held, selection, nullptr, true);
     }
   }
 }

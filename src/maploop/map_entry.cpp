@@ -16,6 +16,7 @@
 #include "frame/console.h"
 #include "frame/fatal.h"
 #include "towns/town_stock.h"
+#include "towns/travel_agency.h"
 
 namespace {
 
@@ -116,7 +117,19 @@ void mark_town_services() {
   }
 }
 
+void town_arrival(TownArrivalStep step) {
+  if (step == TownArrivalStep::kLeave) {
+    save_town_seen();
+    return;
+  }
+  copyMap(player.place_map);
+  load_town_seen();
+  centre_view(player.pos_x, player.pos_y);
+  mark_town_services();
+}
+
 void enter_map() {
+  set_town_arrival(town_arrival);
   dc = 1;
   if (player.in_place == 'Y') check_noble();
   recompute_mounts();

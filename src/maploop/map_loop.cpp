@@ -29,6 +29,7 @@
 #include "magic/spell_book.h"
 #include "scores/character_sheet.h"
 #include "data/creature_states.h"
+#include "towns/ship.h"
 
 namespace {
 
@@ -205,11 +206,12 @@ bool do_command(int key) {
     case 'w': word_of_power(); break;
     case 'C': crafting_screen(); break;
     case 'A': activate(player.pos_x, player.pos_y); break;
+    case 'E': go_ship(); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
     case 'L': show_log(); break;
     case 'P': pack_here(); break;
-    case 'Q': exitf = kMapGiveUp; break;
+    case 'Q': if (really_give_up()) exitf = kMapGiveUp; break;
     case 'R': character_sheet(); break;
     case 'S':
     case 'X': exitf = kMapSaveQuit; break;

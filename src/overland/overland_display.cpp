@@ -120,6 +120,10 @@ void upland_help() {
   gotoxy(28, 24);
   txt_write("Press any key to continue");
   readkey();
+  redraw_land_screen();
+}
+
+void redraw_land_screen() {
   graphmode();
   show_land();
   show_sm_land();

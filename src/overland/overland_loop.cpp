@@ -169,8 +169,8 @@ void land_command(int key) {
     case 'E': toggle_ship(); break;
     case 'h': hunt(); break;
     case 'H': show_icons(); show_land_screen(); break;
-    case 'R': disp_char(); show_land_screen(); break;
-    case 'Q': exitf = kModeQuit; break;
+    case 'R': disp_char(); redraw_land_screen(); break;
+    case 'Q': if (really_give_up()) exitf = kModeQuit; break;
     case 'X': exitf = kModeSaveQuit; break;
     case 'S': save_and_go_on(); break;
     case 'u': use_item(); break;

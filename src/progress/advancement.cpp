@@ -10,6 +10,7 @@
 #include "frame/random.h"
 #include "items/equipment.h"
 #include "magic/spell_book.h"
+#include "frame/console.h"
 #include "ui/prompts.h"
 #include "view/map_display.h"
 
@@ -62,6 +63,7 @@ void gain_levelup_skill(const ClassRecord& c) {
 }  // namespace
 
 void advancement() {
+  discard_typed_keys();  // so the keys of the fight do not run past the news
   msg("Gained a Level !!!", 15);
   if (player.level < USHRT_MAX) ++player.level;
   check_level_legacy();

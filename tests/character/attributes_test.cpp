@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFighter = 1;
 constexpr int kPaladin = 2;
+constexpr int kMonk = 7;
 
 class AttributesTest : public ::testing::Test {
  protected:
@@ -106,6 +107,20 @@ TEST_F(AttributesTest, FavouredWeaponAddsHalfRoundedDown) {
   player.inv[kRightHand] = Item{};
   EXPECT_EQ(get_weapon(), 11);
   EXPECT_EQ(get_base_weapon(), 11);
+}
+
+// An empty right hand holds an item of type 0, which is the Monk's favoured
+// weapon type and nobody else's.
+TEST_F(AttributesTest, AnEmptyHandIsTheMonksFavouredWeaponAlone) {
+  player.inv[kRightHand] = Item{};
+  player.weapon = 5;
+  player.class_id = kMonk;
+  EXPECT_EQ(get_weapon(), 7);
+  player.class_id = kFighter;
+  EXPECT_EQ(get_weapon(), 5);
+  player.class_id = kMonk;
+  wear(kRightHand, kEdgeWeapon);
+  EXPECT_EQ(get_weapon(), 5) << "an armed Monk loses it";
 }
 
 TEST_F(AttributesTest, OneBirthstoneOfTheMonthCountsOnce) {

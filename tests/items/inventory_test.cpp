@@ -13,6 +13,7 @@
 #include "items/equipment.h"
 #include "items/item_record.h"
 #include "items/pack.h"
+#include "ui/prompts.h"
 
 namespace {
 
@@ -99,6 +100,31 @@ TEST_F(InventoryScreen, EnterOnASlotReturnsThatSlotAndDropsTheHeldItem) {
   EXPECT_EQ(inventory(&found, chosen), &player.inv[5]);
   EXPECT_EQ(inv_item, 5);
   EXPECT_EQ(player.map[50][50], 7);
+}
+
+// An item that cannot lie where the screen is left is gone, and the log
+// says so: off plain floor with ESC, and when ENTER on a slot lets it go.
+TEST_F(InventoryScreen, AFoundItemThatCannotStayIsToldLeftBehind) {
+  const struct {
+    int cell;
+    std::string keys;
+    bool told;
+  } cases[] = {
+      {1, std::string(1, kEsc), true},          // the plains of the overland
+      {7, std::string(1, kEsc), false},         // it lies on the floor instead
+      {7, std::string("e") + kEnter, true},     // a slot chosen, the held item let go
+      {1, "Q", false},                          // thrown away on purpose
+  };
+  for (const auto& c : cases) {
+    reset_messages();
+    player.map[50][50] = c.cell;
+    for (Item& f : player.floor) f = Item{};
+    Item found = make_item("Shovel", kMiscellaneous);
+    keys(c.keys);
+    inventory(&found, chosen);
+    EXPECT_EQ(std::string(messages[kMessageLines - 1]) == "Left behind: Shovel", c.told)
+        << c.cell << " " << c.keys << ": " << messages[kMessageLines - 1];
+  }
 }
 
 TEST_F(InventoryScreen, CursorKeysWrapAroundTheRows) {
