@@ -178,7 +178,7 @@ TEST_F(WizardMode, ItemCopyLandsInThePackIdentified) {
             EXPECT_EQ(newest(10), (Lines{"Option ?9", "", "Potion of Healing", "Type: Potion",
                                          "Effect: Healing", "Damage/Defense:0",
                                          "Lvl:1 HP:20 Hlth:0", "Rar:9000 Chg:3 Wgt:1",
-                                         "Cost:30 +15/(plus/char", "Summon (Y/N) ?"}));  // the panel shows 22
+                                         "Cost:30 +15/(plus/charge)", "Summon (Y/N) ?"}));
           }},
          {"xY" "PQ", [] {  // only y or n answers; then the inventory screen: pack, leave
             EXPECT_EQ(player.pack[1].link, 8);
@@ -186,7 +186,7 @@ TEST_F(WizardMode, ItemCopyLandsInThePackIdentified) {
             EXPECT_EQ(newest(3), (Lines{"", "999. Done", "Option ?"}));
           }},
          {"1" + kEnter + "n", [] {  // refused: the prompt goes and nothing more
-            EXPECT_EQ(newest(4), (Lines{"Cost:0 +0/(plus/charge", "", "999. Done", "Option ?"}));
+            EXPECT_EQ(newest(4), (Lines{"Cost:0 +0/(plus/charge)", "", "999. Done", "Option ?"}));
             EXPECT_EQ(player.pack[2].type, 0);
           }},
          {"999" + kEnter + "0", nullptr}});
