@@ -97,6 +97,8 @@ const char* usage_text() {
          "In the game the cursor keys or the number keys move, Enter confirms and\n"
          "'?' shows the commands of the screen you are on.\n"
          "\n"
-         "Wizard mode (':' in a town or dungeon) browses the world and hands out items;\n"
-         "its password is six characters set in the environment as LUMIVAR_WIZARD.\n";
+         "Wizard mode (':' in a town or dungeon) browses the world's creatures, items\n"
+         "and texts and can hand out any item. It opens with a password you choose:\n"
+         "start the game with the environment variable LUMIVAR_WIZARD set to six\n"
+         "characters, then type them at the \"Password ?\" prompt.\n";
 }

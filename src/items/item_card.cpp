@@ -1,8 +1,6 @@
 #include "items/item_card.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "data/word_tables.h"
@@ -72,9 +70,7 @@ void draw_frame() {
 
 void draw_rarity(int rarity) {
   if (rarity == 0) return;
-  // The most negative int of a damaged record has no absolute value.
-  const int r = rarity == INT_MIN ? INT_MAX : std::abs(rarity);
-  const char* word = rarity_band_name(r);
+  const char* word = rarity_band_name(rarity);
   write_at(kRarityEnd + 1 - static_cast<int>(std::strlen(word)), 7, word);
 }
 

@@ -10,9 +10,8 @@
 // and to-hit).
 int mutable_enchant();
 
-// Rolls an item of effect class 18 in place (the design's `mutable`, a word
-// the language keeps for itself), from the absolute value of its
-// level. The item is rolled once: one that comes out of the roll with no
+// Rolls an item of effect class 18 in place, from the absolute value of its
+// level (named so because `mutable` is a word the language keeps). The item is rolled once: one that comes out of the roll with no
 // material and no attack loses effect class 18, so identifying it again (or
 // taking it up again) never rolls or re-levels it a second time.
 void mutable_item(Item& item);

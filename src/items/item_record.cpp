@@ -1,6 +1,7 @@
 #include "items/item_record.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,10 @@ void append_bonuses(std::string& name, const Item& item) {
   if (item.effect_class == kGem) name += " (" + bonus_text(item.effect_number) + ")";
 }
 
+// The absolute rarity; the most negative int of a damaged record, which has
+// no absolute value, counts as the largest.
+int rarity_magnitude(int rarity) { return rarity == INT_MIN ? INT_MAX : std::abs(rarity); }
+
 double extras_value(int count) {
   switch (place_count(count)) {
     case 1: return 100;
@@ -75,7 +80,7 @@ const char* intrinsic_name(int intrinsic) { return word_of(kIntrinsicNames, intr
 const char* bonus_abbreviation(int kind) { return word_of(kBonusAbbreviations, kind); }
 
 int rarity_band(int rarity) {
-  int r = std::abs(rarity);
+  const int r = rarity_magnitude(rarity);
   if (r > 2500) return 0;
   if (r > 500) return 1;
   if (r > 100) return 2;
@@ -149,8 +154,7 @@ double item_cost(const Item& item) {
 
 int item_color_of(const Item& item) {
   if (!is_identified(item)) return 3;
-  // A damaged record's rarity may be the lowest int, which has no negation.
-  const long long r = std::llabs(static_cast<long long>(item.rarity));
+  const int r = rarity_magnitude(item.rarity);
   if (r > 2500) return 7;
   if (r > 500) return 15;
   if (r > 100) return 10;

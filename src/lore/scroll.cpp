@@ -1,5 +1,6 @@
 #include "lore/scroll.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -53,9 +54,10 @@ int scroll_lines(const char* text, char (*lines)[31], int most) {
   int n = 0;
   while (*text != '\0' && n < most) {
     const std::size_t left = std::strlen(text);
-    const std::size_t look = left < kLineWidth ? left : kLineWidth;
-    const char* feed = static_cast<const char*>(std::memchr(text, '\n', look));
-    if (feed != nullptr) {
+    // Only within the text: a short last piece ends before the line would.
+    const char* feed =
+        static_cast<const char*>(std::memchr(text, '\n', std::min<std::size_t>(left, kLineWidth)));
+    if (feed != nullptr && feed < text + left) {
       copy_piece(lines[n++], text, static_cast<std::size_t>(feed - text));
       text = feed + 1;
     } else if (left < kLineWidth) {

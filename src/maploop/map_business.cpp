@@ -10,6 +10,10 @@
 #include "towns/house_store.h"
 #include "towns/houses.h"
 #include "towns/services.h"
+#include "towns/tavern.h"
+#include "overland/time_and_months.h"
+#include "maploop/map_entry.h"
+#include "view/side_panel.h"
 #include "view/map_display.h"
 
 namespace {
@@ -80,10 +84,14 @@ void visit_merchant(int k) {
   std::memcpy(name, shops[k].name, sizeof shops[k].name);
   name[sizeof shops[k].name] = '\0';
   const Whereabouts before = whereabouts();
+  // A night at the inn may turn the month and put him in one of its rooms.
+  set_tavern_hooks({.month_change = new_month, .place_window = centre_view});
   saveScreen();
   run_service(shops[k].kind, name);
   restoreScreen();
   if (!(whereabouts() == before)) show_screen();
+  // A service changes what the panel shows (hit points, mana, the clock).
+  show_side();
   show_player();
 }
 

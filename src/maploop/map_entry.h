@@ -3,15 +3,12 @@
 // merchants and houses marked and its people put on the streets.
 #pragma once
 
+#include "party/mounts.h"  // recompute_mounts, run on every entry
 #include "towns/travel_agency.h"
 
 // The entry of the map loop, up to and including the first drawing of the
 // map screen. Sets `exitf` to 0 and empties `cleared_mask`.
 void enter_map();
-
-// `mount` and `winged` from the living party members' pictures: a flying
-// mount sets both, a riding one `mount` only.
-void recompute_mounts();
 
 // The map window put around cell (x, y): x - 27, y - 11, kept inside the grid.
 void centre_view(int x, int y);

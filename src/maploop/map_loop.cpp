@@ -14,6 +14,7 @@
 #include "view/map_display.h"
 #include "maploop/map_entry.h"
 #include "maploop/map_upkeep.h"
+#include "view/side_panel.h"
 #include "maploop/rest_and_words.h"
 #include "lore/logs.h"
 #include "dungeon/stocking.h"
@@ -27,6 +28,9 @@
 #include "items/inventory.h"
 #include "items/pack.h"
 #include "magic/spell_book.h"
+#include "party/healing.h"
+#include "party/party_screen.h"
+#include "party/remove_player.h"
 #include "scores/character_sheet.h"
 #include "data/creature_states.h"
 #include "towns/ship.h"
@@ -124,6 +128,11 @@ bool cast_by_function_key(int key) {
   return true;
 }
 
+// 'h': mends wounds, once the pause after the last healing has run out.
+void heal_command() {
+  if (h_count == 0 && healing()) show_side();
+}
+
 void word_of_power() {
   if (in_gateway()) msg("Words do Not work Here!!", 12);
   else if (word_counter == 0) say_word();
@@ -142,7 +151,7 @@ int mode_for_exit(int exit_request) {
 }
 
 void move_player(int dx, int dy) {
-  show_spot(player.pos_x, player.pos_y);
+  remove_player();
   const bool moved = valid(player.pos_x + dx, player.pos_y + dy) == '*';
   if (moved) {
     player.pos_x += dx;
@@ -192,12 +201,14 @@ bool do_command(int key) {
     case 'c': close_door(); break;
     case 'f': fire_command(); break;
     case 'g': get_command(); break;
+    case 'h': heal_command(); break;
     case 'i': inventory_screen(); break;
     case 'j': join(); break;
     case 'l': light_command(); break;
     case 'm': cast_spell(0); break;
     case 'n': nap(); break;
     case 'o': open_door(); break;
+    case 'p': party(); break;
     case 'q': show_quest(); break;
     case 's': search(); break;
     case 't': talk_command(); break;

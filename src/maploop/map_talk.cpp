@@ -12,6 +12,7 @@
 #include "magic/effects.h"
 #include "data/cell_codes.h"
 #include "data/creature_states.h"
+#include "party/members.h"
 
 namespace {
 
@@ -75,9 +76,7 @@ void greet(Creature& leader) {
 }
 
 void welcome(Creature& leader, int g, int x, int y) {
-  int slot = 0;
-  for (int m = 1; m <= 5 && slot == 0; ++m)
-    if (player.party[m].hp == 0) slot = m;
+  const int slot = free_party_slot();
   if (slot == 0) {
     msg("Your party seems full as it is!!", 14);
     return;
@@ -87,7 +86,7 @@ void welcome(Creature& leader, int g, int x, int y) {
   member = leader;
   member.exp = needed(member.level);
   turn_hostiler(member);
-  member.service = 255;
+  member.service = kPermanentService;
   player.map[x][y] = leader.under;
   for (int m = 1; m <= 5; ++m) player.map_mon[m][g] = Creature{};
   show_spot(x, y);

@@ -16,6 +16,7 @@
 #include "towns/money.h"
 #include "towns/price_factor.h"
 #include "towns/service_screen.h"
+#include "items/item_mutation.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void identify_chosen(Item& item, double fee) {
   const int key = readkey();
   if (key != 'Y' && key != 'y') return;
   player.gold -= fee;
-  item.level = -1;
+  identify_and_roll(item);
   char text[64];
   std::snprintf(text, sizeof text, "It is a %s", get_name(item));
   textcolor(15);

@@ -1,6 +1,14 @@
 #include "towns/services.h"
 
+#include <cstdio>
+
 #include "frame/console.h"
+#include "towns/cavalier_guild.h"
+#include "towns/library.h"
+#include "towns/school.h"
+#include "towns/stables.h"
+#include "towns/tavern.h"
+#include "towns/temple.h"
 #include "towns/bank.h"
 #include "towns/goods_shop.h"
 #include "towns/pawn_shop.h"
@@ -10,7 +18,6 @@
 namespace {
 
 constexpr int kTownPawnShop = 1;
-constexpr int kShutPauseMs = 2000;
 
 void weapons(const char* name) { shop(name, kWeapons); }
 void armour(const char* name) { shop(name, kArmours); }
@@ -23,37 +30,22 @@ void food(const char* name) { shop(name, kFoods); }
 void crafting(const char* name) { shop(name, kCraftSupplies); }
 void pawn_shop(const char* name) { pawn(name, kTownPawnShop); }
 
-// A shut door: the greeting and a notice, then back to the street.
-void shut(const char* name, const char* notice) {
-  textmode(0);
-  welcome(name);
-  textcolor(14);
-  write_at(20, 5, notice);
-  write_at(20, 7, "Come back another day.");
-  textcolor(10);
-  write_at(20, 24, "Press any key");
-  readkey();
+// The records' names fill their field; a copy ends them for the screens.
+template <void (*Run)(const char*)>
+void named(const char* name) {
+  char title[48];
+  std::snprintf(title, sizeof title, "%.39s", name);
+  Run(title);
 }
 
 }  // namespace
 
-void library_closed(const char* name) { shut(name, "The library's doors are barred; the scholars are away."); }
-void tavern_closed(const char* name) { shut(name, "The tavern is shut; the barrels are empty."); }
-void school_closed(const char* name) { shut(name, "The school is closed; the masters are not teaching."); }
-void temple_closed(const char* name) { shut(name, "The temple is closed; the priests are at prayer."); }
-void guild_closed(const char* name) { shut(name, "The guild hall is locked; its members are abroad."); }
-void stables_closed(const char* name) { shut(name, "The stables are closed; the grooms are out riding."); }
-
 Service services[kMerchantKinds] = {
     weapons, armour, potions, jewellery, scrolls, robes, staffs,
-    library_closed,  // kLibrary
-    tavern_closed,   // kTavern
-    school_closed,   // kSchool
+    named<library>, named<tavern>, named<school>,
     travel,          // kTravelAgency
     food, pawn_shop,
-    temple_closed,   // kTemple
-    guild_closed,    // kGuild
-    stables_closed,  // kStables
+    named<temple>, named<cavalier>, named<mounts>,
     bank, crafting,
 };
 

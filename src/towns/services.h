@@ -32,12 +32,3 @@ extern Service services[kMerchantKinds];
 
 // Runs the service of `kind` for the merchant `name`.
 void run_service(int kind, const char* name);
-
-// The services whose halls stand shut for now: each says so in the town's
-// own words and sends the character back to the street.
-void library_closed(const char* name);
-void tavern_closed(const char* name);
-void school_closed(const char* name);
-void temple_closed(const char* name);
-void guild_closed(const char* name);
-void stables_closed(const char* name);

@@ -13,7 +13,9 @@ constexpr int kPanelColour = 11;
 constexpr std::size_t kPanelWidth = 22;  // what the message panel shows of a line
 constexpr int kNoNumber = INT_MIN;       // a number that fits no browser
 
-bool typable(int key) { return key > 31 && key < 127; }
+constexpr int kDelete = 127;  // what many terminals send for backspace
+
+bool typable(int key) { return key > 31 && key < kDelete; }
 
 }  // namespace
 
@@ -27,7 +29,7 @@ std::string read_panel_line(const char* prompt_text, bool hidden) {
   for (;;) {
     const int key = inkey();
     if (key == keys::kEnter) return typed;
-    if (key == keys::kBackspace && !typed.empty()) {
+    if ((key == keys::kBackspace || key == kDelete) && !typed.empty()) {
       typed.pop_back();
       shown.pop_back();
     } else if (typable(key) && typed.size() < room) {

@@ -1,5 +1,5 @@
-// Every merchant of the world leads to a service; the halls not yet open say
-// so; and what trade leaves behind survives a save and a resume.
+// Every merchant of the world leads to its service; and what trade leaves
+// behind survives a save and a resume.
 #include "towns/services.h"
 
 #include <cstring>
@@ -28,27 +28,29 @@ TEST_F(ServicesTest, EveryMerchantKindOfTheWorldHasAService) {
   }
 }
 
-TEST_F(ServicesTest, TheShutHallsSayPlainlyTheyAreClosed) {
+TEST_F(ServicesTest, TheSixHallsOpenTheirOwnServicesAtTheDoor) {
   struct Case {
     int kind;
-    const char* notice;
+    const char* words;  // a line only that service's screen shows
+    const char* leave;  // the keys that take the character back to the street
   };
   const Case cases[] = {
-      {kTemple, "The temple is closed"},   {kTavern, "The tavern is shut"},
-      {kLibrary, "The library's doors are barred"}, {kSchool, "The school is closed"},
-      {kGuild, "The guild hall is locked"},  {kStables, "The stables are closed"},
+      {kTemple, "2> Prayer", "0"},
+      {kTavern, "Which item would you like (0 to leave) ?", "0\r"},
+      {kLibrary, "Search for <L>ore, or <G>eneral Information ?", "Q"},
+      {kSchool, "Which course would you like to take (0 to leave) ?", "0\r"},
+      {kStables, "Option ?", "0"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    if (merchant(c.kind) < 0) continue;  // not every town has every hall
-    const std::string seen = visit_and_look(c.kind, "", " ");
-    EXPECT_NE(seen.find(c.notice), std::string::npos) << seen;
-    EXPECT_NE(seen.find("Welcome to " + std::string(shops[merchant(c.kind)].name)),
-              std::string::npos);
-  }
   // Radon has a temple, a tavern, a library, a school, a guild and stables.
   for (int kind : {kTemple, kTavern, kLibrary, kSchool, kGuild, kStables})
-    EXPECT_GE(merchant(kind), 0) << kind;
+    ASSERT_GE(merchant(kind), 0) << kind;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::string seen = visit_and_look(c.kind, "", c.leave);
+    EXPECT_NE(seen.find(c.words), std::string::npos) << seen;
+    EXPECT_NE(seen.find("Welcome to " + std::string(shops[merchant(c.kind)].name)), std::string::npos)
+        << seen;
+  }
 }
 
 TEST_F(ServicesTest, AwayFromAnyDoorBusinessDoesNothing) {

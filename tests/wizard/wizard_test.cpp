@@ -178,7 +178,7 @@ TEST_F(WizardMode, ItemCopyLandsInThePackIdentified) {
             EXPECT_EQ(newest(10), (Lines{"Option ?9", "", "Potion of Healing", "Type: Potion",
                                          "Effect: Healing", "Damage/Defense:0",
                                          "Lvl:1 HP:20 Hlth:0", "Rar:9000 Chg:3 Wgt:1",
-                                         "Cost:30 +15/(plus/charge)", "Summon (Y/N) ?"}));
+                                         "Cost:30 +15/(plus/charge)", "Summon (Y/N) ?"}));  // the panel shows 22
           }},
          {"xY" "PQ", [] {  // only y or n answers; then the inventory screen: pack, leave
             EXPECT_EQ(player.pack[1].link, 8);
