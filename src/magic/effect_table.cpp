@@ -22,8 +22,8 @@ constexpr int kLastEffect = 86;
 using namespace effects;
 
 // A row per number. Where both columns name one function the effect works
-// the same everywhere (a summoned creature also takes a place on the field
-// during a fight). The charm (86) works on the creatures of a fight, which
+// the same everywhere (a creature summoned by its template also takes a
+// place on the field during a fight). The charm (86) works on the creatures of a fight, which
 // brings it; until then it does nothing.
 constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 0 */ {nullptr, nullptr},
