@@ -18,7 +18,10 @@
 // each "args:" line begins a run with its own "keys:", and the screen is the
 // one the last run leaves. A "patch: FILE.sav FIELD=VALUE ..." line before a
 // run changes fields of the save an earlier run wrote (tools/savepatch.cpp),
-// so that a run can resume a rich or well-placed character.
+// so that a run can resume a rich or well-placed character. A "save:"
+// section before the first run describes a game to resume from scratch (a
+// character in a walled room with what he carries and what lies about him,
+// see scenario_save.h); the run then names it in its arguments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +33,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "scenario_save.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +48,7 @@ struct GameRun {
 };
 
 struct Scenario {
+  std::vector<std::string> save;  // the described game to resume, if any
   std::vector<GameRun> runs;
   std::vector<std::pair<int, std::string>> rows;
 };
@@ -68,7 +74,8 @@ Scenario read_scenario(const fs::path& path) {
       if (!scenario.runs.empty()) scenario.runs.back().env = line.substr(4);
       continue;
     }
-    if (line == "keys:" || line == "screen:") { section = line; continue; }
+    if (line == "keys:" || line == "screen:" || line == "save:") { section = line; continue; }
+    if (section == "save:") scenario.save.push_back(line);
     if (section == "keys:" && !scenario.runs.empty()) scenario.runs.back().keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
       size_t bar = line.find('|');
@@ -115,6 +122,9 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::remove_all(work);
   fs::create_directories(work);
   ASSERT_FALSE(scenario.runs.empty()) << file << " has no run";
+  if (!scenario.save.empty()) {
+    ASSERT_EQ(write_scenario_save(scenario.save, work), "") << file;
+  }
   for (std::size_t i = 0; i < scenario.runs.size(); ++i) {
     const GameRun& run = scenario.runs[i];
     if (!run.patch.empty()) {
@@ -138,7 +148,8 @@ TEST_P(PlayScenario, ScreenMatches) {
   }
   // A run that ends with its keys leaves no game behind in the folder.
   EXPECT_FALSE(fs::exists(work / "temp01.$$$")) << file.filename();
-  fs::remove_all(work);
+  // LUMIVAR_PLAY_KEEP=1 keeps the folder, to look at the whole screen.
+  if (std::getenv("LUMIVAR_PLAY_KEEP") == nullptr) fs::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PlayScenario, testing::ValuesIn(scenario_files()),
