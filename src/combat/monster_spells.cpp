@@ -14,6 +14,7 @@
 #include "view/side_panel.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "data/creature_states.h"
 
 namespace {
 
@@ -172,9 +173,9 @@ void charmmonster() {
   const Aim a = aim_neighbour();
   if (a.monster == nullptr) return say("Fizzle");
   noise();
-  if ((a.monster->attack_kind & 0xff) > 9) return say("Fizzle");
+  if (is_peaceful(*a.monster)) return say("Fizzle");
   say("Charmed");
-  a.monster->attack_kind = static_cast<byte>(a.monster->attack_kind + 10);
+  turn_friendlier(*a.monster);
 }
 
 void super(int power) {

@@ -13,6 +13,7 @@
 #include "dungeon/look.h"
 #include "combat/throwing.h"
 #include "dungeon/exploring.h"
+#include "magic/effects.h"
 #include "magic/item_choice.h"
 #include "magic/spell_casting.h"
 #include "party/party_screen.h"
@@ -29,6 +30,9 @@
 #include "scores/character_sheet.h"
 
 namespace {
+
+// The fight's unlisted key fills the mana to its most.
+constexpr int kManaFullEffect = 54;
 
 constexpr int kBookType = 14;
 
@@ -180,6 +184,7 @@ void field_command(int key, Field& f) {
     case 'V': soundon = soundon == 'Y' ? 'N' : 'Y'; break;
     case 'z': use_item([](int t) { return t == kStaff; }); break;
     case '?': combat_help(); break;
-    default: break;  // ':' and every other key: the action passes
+    case ':': special(kManaFullEffect); break;  // not on the help screen
+    default: break;  // every other key: the action passes
   }
 }

@@ -7,6 +7,7 @@
 #include "data/state.h"
 #include "magic/effect_list.h"
 #include "magic/effects.h"
+#include "combat/monster_spells.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ using namespace effects;
 
 // A row per number. Where both columns name one function the effect works
 // the same everywhere (a creature summoned by its template also takes a
-// place on the field during a fight). The charm (86) works on the creatures of a fight, which
-// brings it; until then it does nothing.
+// place on the field during a fight).
 constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 0 */ {nullptr, nullptr},
     /* 1 */ {hear_monsters, nullptr},
@@ -112,7 +112,7 @@ constexpr std::array<EffectRow, kLastEffect + 1> kEffects = {{
     /* 83 */ {gift_300, gift_300},
     /* 84 */ {gift_360, gift_360},
     /* 85 */ {rare_find, rare_find},
-    /* 86 */ {nullptr, nullptr},
+    /* 86 */ {charmmonster, charmmonster},
 }};
 
 }  // namespace

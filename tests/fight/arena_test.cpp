@@ -48,6 +48,15 @@ TEST_F(ArenaTest, ASleepFromADamagedSaveEndsWithinTheLongestSleep) {
   EXPECT_EQ(stats.steps_taken, 3);
 }
 
+TEST_F(ArenaTest, TheUnlistedColonKeyFillsTheMana) {
+  full_group();
+  player.max_mana = 30;
+  player.mana = 2;
+  term.push_text(":222");
+  arena(4, kFloorCell);
+  EXPECT_EQ(player.mana, 30);
+}
+
 TEST_F(ArenaTest, EveryKeyIsAnActionTheMonstersAnswer) {
   full_group();
   player.map_mon[1][4].fear = 10;  // counts down once a round

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "data/creature_states.h"
 #include "data/table_counts.h"
 #include "effects_fixture.h"
 
@@ -351,3 +352,14 @@ TEST_F(Effects, TheAltarsGiftOfGrowth) {
 }
 
 }  // namespace
+
+TEST_F(Effects, TheCharmMakesAHostileNeighbourPeaceful) {
+  Creature& wolf = player.map_mon[1][3];
+  wolf.hp = 10;
+  wolf.attack_kind = 0;
+  player.map[51][50] = group_cell(3);
+  keys("6");
+  special(86);
+  EXPECT_TRUE(is_peaceful(wolf));
+  EXPECT_FALSE(was_spoken_to(wolf));
+}
