@@ -74,7 +74,7 @@ void play(const Options& options) {
     mod_exit = kModeOverland;
   }
   arm_termination_save();
-  run_main_loop(GameLoops{.overland = up_land, .map = cave});
+  run_main_loop(GameLoops{.overland = up_land, .map = cave, .save = save_before_leaving});
   end_of_game();
 }
 

@@ -24,6 +24,7 @@ constexpr int kLineFeed = 10;
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
+constexpr int kEscape = 27;
 
 Terminal* terminal = nullptr;
 // The colour last sent to the terminal: numbers above 15 keep it.
@@ -216,8 +217,12 @@ void delay(int milliseconds) {
   terminal->sleep_ms(milliseconds);
 }
 
-void p_read(char* buffer, int capacity) {
-  if (buffer == nullptr || capacity <= 0) return;
+namespace {
+
+// Reads a line at the cursor until Enter; with `escape_leaves`, Escape ends
+// it too, with an empty line, and the answer is false.
+bool read_typed_line(char* buffer, int capacity, bool escape_leaves) {
+  if (buffer == nullptr || capacity <= 0) return false;
   buffer[0] = '\0';
   const int column = cursor_x;
   const int row = cursor_y;
@@ -232,14 +237,24 @@ void p_read(char* buffer, int capacity) {
     } else if ((key == kBackspace || key == kDelete) && !text.empty()) {
       text.pop_back();
       rewrite_field(column, row, text + "_ ");
-    } else if (key == kEnter) {
-      rewrite_field(column, row, text + "  ");
+    } else if (key == kEnter || (key == kEscape && escape_leaves)) {
+      const std::string blanks(key == kEscape ? text.size() + 1 : 2, ' ');
+      if (key == kEscape) text.clear();
+      rewrite_field(column, row, text + blanks);
       cursor_x = column;
       cursor_y = row;
       std::memcpy(buffer, text.c_str(), text.size() + 1);
-      return;
+      return key == kEnter;
     }
   }
+}
+
+}  // namespace
+
+void p_read(char* buffer, int capacity) { read_typed_line(buffer, capacity, false); }
+
+bool read_line_or_escape(char* buffer, int capacity) {
+  return read_typed_line(buffer, capacity, true);
 }
 
 void readln(char* buffer, int capacity) { p_read(buffer, capacity); }

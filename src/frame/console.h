@@ -55,6 +55,9 @@ void discard_typed_keys();
 void delay(int milliseconds);
 void p_read(char* buffer, int capacity);
 void readln(char* buffer, int capacity);
+// As readln, but Escape leaves the line too: the buffer is then empty and the
+// answer false (true for Enter).
+bool read_line_or_escape(char* buffer, int capacity);
 void restoreTerm();
 
 // Sends the whole shadow screen to the terminal again (all 80 columns), as

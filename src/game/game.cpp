@@ -69,7 +69,10 @@ bool main_loop_pass(const GameLoops& loops) {
   }
   switch (mod_exit) {
     case kModeQuit: exit_flag = '*'; break;
-    case kModeSaveQuit: exit_flag = 'S'; break;
+    case kModeSaveQuit:
+      if (loops.save == nullptr || loops.save()) exit_flag = 'S';
+      else mod_exit = player.dlevel != 0 ? kModeDungeon : kModeOverland;  // play on
+      break;
     case kModeDead: exit_flag = 'D'; break;
     case kModeTown:
       if (!run_map(loops)) return false;
@@ -148,6 +151,13 @@ void new_game() {
   readkey();
 }
 
+bool save_before_leaving() {
+  const int now = wall_seconds();
+  player.time_played += now - start_time;
+  start_time = now;
+  return save();
+}
+
 void run_main_loop(const GameLoops& loops) {
   exit_flag = ' ';
   while (exit_flag == ' ') {
@@ -158,7 +168,6 @@ void run_main_loop(const GameLoops& loops) {
 void end_of_game() {
   end_time = wall_seconds();
   player.time_played += end_time - start_time;
-  if (exit_flag == 'S') save();
   disarm_termination_save();
   clrscr();
   score_position = 0;

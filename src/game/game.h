@@ -9,6 +9,9 @@ struct Options;
 struct GameLoops {
   void (*overland)() = nullptr;  // mode 1
   void (*map)() = nullptr;       // modes 2 and 5: dungeons, towns, the village
+  // The save of "save and end" (mode 4): false when the player let go of the
+  // name's question, and play goes on where it was. None: the game just ends.
+  bool (*save)() = nullptr;
 };
 
 // Puts the game state, the run-time globals, the console and the message log
@@ -33,6 +36,9 @@ void new_game();
 // Hands control back and forth between the loops until the game ends and
 // `exit_flag` says how. A mode whose loop is missing ends the run.
 void run_main_loop(const GameLoops& loops);
+// Asks the save name and writes the game, with the time played so far; false
+// when the player left the question with Escape and nothing was written.
+bool save_before_leaving();
 
 // The end-of-game sequence, up to (not including) giving the terminal back.
 void end_of_game();

@@ -35,7 +35,7 @@ std::optional<int> ask_bet() {
   write_colored(27, 3, 11, "Enter bet (0 to leave) ?               ");
   write_at(27, 3, "Enter bet (0 to leave) ? ");
   char line[kNumberLineLength + 1];
-  readln(line, sizeof line);
+  if (!read_line_or_escape(line, sizeof line)) std::snprintf(line, sizeof line, "0");
   blank_rows(5, 5, 27, kMessageWidth);
   write_colored(34, kDiceRow, 14, "|   |   |   |");
   return parse_whole_number(line);

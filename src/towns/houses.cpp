@@ -55,7 +55,7 @@ double new_down_payment(double price, double down) {
   textcolor(2);
   write_at(27, kAnswerRow, "New Down Payment: ");
   char line[16];
-  read_line_at(45, kAnswerRow, line, sizeof line);
+  read_line_at(45, kAnswerRow, line, sizeof line, "");  // Escape keeps it
   const TypedAmount amount = read_amount(line, price);
   switch (amount.reading) {
     case AmountReading::kAmount: return amount.value;

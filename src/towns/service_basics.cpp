@@ -58,6 +58,6 @@ std::optional<int> read_whole_number(int column, int row, int color) {
   char line[kNumberLineLength + 1];
   textcolor(color);
   gotoxy(column, row);
-  readln(line, sizeof line);
+  if (!read_line_or_escape(line, sizeof line)) return 0;  // as "0": leave
   return parse_whole_number(line);
 }

@@ -36,10 +36,11 @@ const char* shown_name(const Item& item) {
   return text;
 }
 
-void read_line_at(int column, int row, char* line, int size) {
+void read_line_at(int column, int row, char* line, int size, const char* on_escape) {
   textcolor(15);
   gotoxy(column, row);
-  readln(line, size);
+  if (read_line_or_escape(line, size) || size <= 0) return;
+  std::snprintf(line, size, "%s", on_escape);
 }
 
 void blank_rows(int first, int last, int column, int width) {

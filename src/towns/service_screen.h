@@ -14,8 +14,9 @@ const char* price_text(double price);
 // The item's template name with every underscore shown as a blank, in a
 // buffer that holds until the next call.
 const char* shown_name(const Item& item);
-// A line typed at (column, row) in colour 15.
-void read_line_at(int column, int row, char* line, int size);
+// A line typed at (column, row) in colour 15. Escape gives `on_escape` as the
+// line: "0", the answer that leaves the service's menus.
+void read_line_at(int column, int row, char* line, int size, const char* on_escape = "0");
 // Rows `first` to `last` blanked from `column` with `width` blanks.
 void blank_rows(int first, int last, int column, int width);
 // The answer to a number that names no ware, at column 15 of row 21.

@@ -12,6 +12,11 @@ void read_answer(char* answer, int capacity, ShowAnswer show, bool keep_first) {
   for (;;) {
     const int key = inkey();
     if (key == keys::kEnter) return;
+    if (key == keys::kEscape) {  // leaves the question with no answer
+      answer[0] = '\0';
+      show(answer);
+      return;
+    }
     if (key == keys::kBackspace) {
       if (length == 0 || (keep_first && length == 1)) continue;
       answer[--length] = '\0';

@@ -8,6 +8,6 @@ using ShowAnswer = void (*)(const char* answer);
 
 // Reads into `answer` (capacity bytes with the terminator) until Enter: a key
 // above 31 (and below 127) is appended while there is room, Backspace
-// removes the last character (with `keep_first`, never the first one), any
-// other key is ignored.
+// removes the last character (with `keep_first`, never the first one),
+// Escape leaves with an empty answer, any other key is ignored.
 void read_answer(char* answer, int capacity, ShowAnswer show, bool keep_first = false);

@@ -23,15 +23,15 @@ void say(int row, int color, const std::string& text) {
   txt_write(text.c_str());
 }
 
-// Asks for a name until one is acceptable; an empty line after a failed
-// write gives up (false).
+// Asks for a name until one is acceptable; Escape, or an empty line after a
+// failed write, gives up (false).
 bool ask_save_name(char (&name)[kSaveNameBuffer], bool may_give_up) {
   for (;;) {
     blank_row(1);
     textcolor(14);
     gotoxy(1, 1);
     txt_write(kSavePrompt);
-    readln(name, kSaveNameBuffer);
+    if (!read_line_or_escape(name, kSaveNameBuffer)) return false;
     if (may_give_up && name[0] == '\0') return false;
     const char* problem = save_name_problem(name, kMaxTypedSaveName);
     if (problem == nullptr) return true;

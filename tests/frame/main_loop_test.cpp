@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/globals.h"
+#include "data/state.h"
 #include "game/game.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(MainLoop, ModesPassControlAndEndTheGame) {
       // A quit chosen in a town ends the game on the next pass, with no loop run.
       {kModeOverland, {kModeTown, kModeQuit}, "om", '*'},
   };
-  GameLoops loops{fake_overland, fake_map};
+  GameLoops loops{fake_overland, fake_map, nullptr};
   for (const Case& c : cases) {
     script = c.modes;
     trace.clear();
@@ -54,6 +55,40 @@ TEST(MainLoop, ModesPassControlAndEndTheGame) {
     EXPECT_EQ(exit_flag, c.exit_flag) << "start " << c.start;
     EXPECT_TRUE(script.empty()) << "start " << c.start;
   }
+}
+
+std::vector<bool> save_answers;  // what the fake save dialogue answers, in turn
+bool fake_save() {
+  const bool saved = save_answers.front();
+  save_answers.erase(save_answers.begin());
+  return saved;
+}
+
+// "Save and end" whose name question is let go of plays on in the loop the
+// character is in (a town or dungeon when `dlevel` is not 0); a save that is
+// written ends the game.
+TEST(MainLoop, ASaveLetGoOfPlaysOn) {
+  struct SaveCase {
+    int dlevel;
+    std::vector<int> modes;
+    std::string trace;
+  };
+  const SaveCase cases[] = {
+      {0, {kModeSaveQuit, kModeSaveQuit}, "oo"},
+      {3, {kModeSaveQuit, kModeSaveQuit}, "mm"},
+  };
+  for (const SaveCase& c : cases) {
+    player.dlevel = c.dlevel;
+    script = c.modes;
+    save_answers = {false, true};
+    trace.clear();
+    mod_exit = c.dlevel != 0 ? kModeDungeon : kModeOverland;
+    run_main_loop(GameLoops{fake_overland, fake_map, fake_save});
+    EXPECT_EQ(trace, c.trace) << "dlevel " << c.dlevel;
+    EXPECT_EQ(exit_flag, 'S') << "dlevel " << c.dlevel;
+    EXPECT_TRUE(save_answers.empty()) << "dlevel " << c.dlevel;
+  }
+  player.dlevel = 0;
 }
 
 TEST(MainLoop, AMissingLoopEndsTheRunInsteadOfSpinning) {
