@@ -172,6 +172,10 @@ int read_cast(std::string& text) {
   for (;;) {
     const int key = readkey();
     if (key == kEnter) return 0;
+    if (key == keys::kEscape) {
+      clear_prompt();
+      return kSpellLetGo;
+    }
     int chosen = 0;
     if (key == '?') {
       show_known_list(text);
@@ -301,7 +305,7 @@ int castspell(int quick) {
   } else {
     chosen = read_cast(text);
   }
-  if (chosen != 0) bind_key(1, spells[chosen].name);
+  if (chosen > 0) bind_key(1, spells[chosen].name);
   return chosen;
 }
 

@@ -7,7 +7,9 @@ constexpr int kSpellSlots = 55;  // places in player.spell_known, from 1
 constexpr int kSpellKeys = 10;   // player.spell_key slots, F1..F10
 
 // Asks for a known spell on the prompt line ('m' gives quick 0; F1..F10 give
-// the key slot 1..10) and answers its number, or 0 when none was chosen.
+// the key slot 1..10) and answers its number, 0 when none was chosen, or
+// kSpellLetGo when the player left the question with Escape.
+constexpr int kSpellLetGo = -1;
 int castspell(int quick);
 
 // The last spell_known slot holding spell n, or 0.

@@ -75,6 +75,7 @@ void work_spell(const Spell& s) {
 
 void cast_spell(int n) {
   const int s = castspell(n);
+  if (s == kSpellLetGo) return;  // nothing was tried, so nothing is said
   const bool known = s > 0 && s < spells_records && spells[s].kind != kSpellTableEnd;
   if (!known || player.mana < mana_cost(spells[s].cost)) {
     if (in_fight()) prompt("Not enough Mana!!");
