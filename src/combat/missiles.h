@@ -15,8 +15,9 @@ void area9(int power);
 void area25(int power);
 void area49(int power);
 // Asks a direction; shoots the held missile weapon (item nullptr) or throws
-// `item`, which comes to rest on the map when it meets no monster.
-void fire(int bound, const Item* item);
+// `item`, which comes to rest on the map when it meets no monster. False when
+// the player left the question with Escape: nothing flew.
+bool fire(int bound, const Item* item);
 // Asks a direction; the wand in the right hand strikes the first monster.
 void fire_wand(int power);
 // The bolt of the group at (x, y) on the map, flying at the character.

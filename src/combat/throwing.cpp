@@ -52,20 +52,22 @@ void come_to_rest(const Item& item, const Flight& f, int dx, int dy) {
 
 }  // namespace
 
-void fire(int bound, const Item* item) {
-  const Direction d = get_dir();
+bool fire(int bound, const Item* item) {
+  const Direction d = get_dir_or_escape();
+  if (let_go(d)) return false;
   // Every shot is counted, and a bow thrown like any other missile too.
   if (item == nullptr || item->type == kMissile) stats.arrows_fired += 1;
   const Flight f = fly_bolt(d.dx, d.dy, flying_picture(item), true);
   if (f.on_target) {
     Creature* m = target_monster(player.map[f.x][f.y]);
-    if (m == nullptr || m->hp <= 0) return;
+    if (m == nullptr || m->hp <= 0) return true;
     StrikeRule rule{shot_chance(), "Missed. . .", true, kSkillRanged, true, KillPay::kDeadMonster};
     rule.thrown = item;
     strike_monster(f.x, f.y, *m, bound, rule);
-    return;
+    return true;
   }
   if (item != nullptr) come_to_rest(*item, f, d.dx, d.dy);
+  return true;
 }
 
 int throw_bound(const Item& item) {
@@ -86,7 +88,7 @@ void throw_from_hand() {
   const int slot = throw_hand(inkey());
   if (slot == 0 || player.inv[slot].type == 0) return;
   const Item thrown = player.inv[slot];
-  fire(throw_bound(thrown), &thrown);
+  if (!fire(throw_bound(thrown), &thrown)) return;  // called off: still in hand
   if (slot == kRightHand) player.weapon = 0;
   player.inv[slot].type = 0;
 }

@@ -12,6 +12,7 @@
 #include "view/side_panel.h"
 #include "dungeon/teleports.h"
 #include "ui/prompts.h"
+#include "frame/key_decoding.h"
 #include "frame/random.h"
 #include "scores/damage_statistics.h"
 #include "data/item_codes.h"
@@ -21,11 +22,13 @@ namespace {
 
 
 // Asks "Dir ?" and waits for one of the four straight directions; the
-// diagonals and every other key are passed over.
+// diagonals and every other key are passed over, and Escape answers a cell
+// off the map, where no door is.
 Cell door_neighbour() {
   prompt("Dir ?");
   for (;;) {
     switch (inkey()) {
+      case keys::kEscape: return {0, 0};
       case '2': return {player.pos_x, player.pos_y + 1};
       case '4': return {player.pos_x - 1, player.pos_y};
       case '6': return {player.pos_x + 1, player.pos_y};

@@ -130,8 +130,8 @@ const char* terrain_word(int code) { return word_of(kTerrain, code); }
 const char* creature_kind(int sprite) { return word_of(kKinds, sprite); }
 
 void view(int seethrough) {
-  const Direction d = get_dir();
-  if (d.dx == 0 && d.dy == 0) return;
+  const Direction d = get_dir_or_escape();
+  if (let_go(d)) return;
   int x = player.pos_x + d.dx;
   int y = player.pos_y + d.dy;
   if (!on_grid(x, y)) return;

@@ -6,6 +6,7 @@
 
 #include "data/state.h"
 #include "frame/console.h"
+#include "frame/key_decoding.h"
 #include "ui/message_panel.h"
 
 char messages[kMessageLines][kMessageWidth];
@@ -65,14 +66,25 @@ void promptNS(const char* text) { msg(text, -kPromptColor); }
 
 void clear_prompt() {}
 
-Direction get_dir() {
+namespace {
+
+Direction read_direction(bool escape_leaves) {
   prompt("Dir ?");
   Direction dir{0, 0, 0};
   do {
     dir.key = readkey();
+    if (escape_leaves && dir.key == keys::kEscape) return {0, 0, dir.key};
   } while (!direction_of(dir.key, dir.dx, dir.dy));
   return dir;
 }
+
+}  // namespace
+
+Direction get_dir() { return read_direction(false); }
+
+Direction get_dir_or_escape() { return read_direction(true); }
+
+bool let_go(const Direction& d) { return d.dx == 0 && d.dy == 0; }
 
 void get_dir(int& dx, int& dy, int& key) {
   const Direction dir = get_dir();

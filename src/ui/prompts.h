@@ -30,6 +30,11 @@ struct Direction {
   int key;
 };
 Direction get_dir();
+// The same where nothing is spent yet (a look, a shot, a throw): Escape
+// leaves it, with no step (dx, dy both 0) and the key Escape.
+Direction get_dir_or_escape();
+// True for the answer of a direction question left with Escape.
+bool let_go(const Direction& d);
 
 // The step of a keypad direction key '1'..'9' ('5' and other keys: 0, 0).
 struct KeypadStep {

@@ -46,7 +46,7 @@ TEST_F(DoorsTest, OnlyTheFourStraightDirectionsAreTaken) {
   door_at(51, 50, kClosedDoorCell);
   door_at(51, 51, kClosedDoorCell);
   door_at(49, 50, kClosedDoorCell);
-  term.push_keys({'3', '5', 'x', '9', 27, '6'});
+  term.push_keys({'3', '5', 'x', '9', '6'});
   open_door();
   EXPECT_EQ(player.map[51][50], kOpenDoorCell);
   EXPECT_EQ(player.map[51][51], kClosedDoorCell);
@@ -55,6 +55,16 @@ TEST_F(DoorsTest, OnlyTheFourStraightDirectionsAreTaken) {
   open_door();
   EXPECT_EQ(player.map[49][50], kOpenDoorCell);
   EXPECT_TRUE(ever_said("Dir ?"));
+}
+
+// Escape leaves the question: no door around is touched, and the key after
+// it is not read.
+TEST_F(DoorsTest, EscapeLeavesTheDirectionQuestion) {
+  door_at(51, 50, kClosedDoorCell);
+  term.push_keys({27, '6'});
+  open_door();
+  EXPECT_EQ(player.map[51][50], kClosedDoorCell);
+  EXPECT_EQ(term.keys_left(), 1u);
 }
 
 TEST_F(DoorsTest, DoorsAtTheEdgeOfTheMap) {
