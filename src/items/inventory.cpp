@@ -94,12 +94,12 @@ void draw_screen(const Item& held) {
   txt_write(line);
 }
 
+// The item taken out changes places with what the row held, which goes into
+// the pack in its stead: nothing is lost by taking onto a full row.
 void take_from_pack(Item& held, int row) {
   Item* packed = unpack();
-  if (packed != nullptr && inv_valid(packed, slot_of(row)) == 'Y') {
-    row_item(held, row) = *packed;
-    *packed = Item{};
-  }
+  if (packed != nullptr && inv_valid(packed, slot_of(row)) == 'Y')
+    std::swap(row_item(held, row), *packed);
 }
 
 // Every item of a worn set (trophy kind 34) must be in one of slots 5 to 14

@@ -23,6 +23,7 @@
 #include "wizard/wizard.h"
 #include "view/view_window.h"
 #include "frame/console.h"
+#include "ui/message_panel.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/crafting.h"
@@ -100,6 +101,7 @@ void inventory_screen() {
   Item selection{};
   inventory(nullptr, selection);
   restoreScreen();
+  if (left_in_air().type != 0) show_messages();  // "Left behind: ..." at once
   auto_detect();
 }
 

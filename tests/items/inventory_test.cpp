@@ -212,7 +212,8 @@ TEST_F(InventoryScreen, PackingShowsPackedAndTheNewCount) {
   EXPECT_STREQ(player.pack[1].name, "Club");
 }
 
-TEST_F(InventoryScreen, TakeFromPackReplacesTheSlotOrStaysWhenRefused) {
+// What the row held changes places with the packed item: nothing is lost.
+TEST_F(InventoryScreen, TakeFromPackSwapsWithTheSlotOrStaysWhenRefused) {
   player.inv[5] = make_item("Old Amulet", kNecklace);
   player.pack[3] = make_item("New Amulet", kNecklace);
   player.pack[4] = make_item("Potion", kPotion);
@@ -220,7 +221,7 @@ TEST_F(InventoryScreen, TakeFromPackReplacesTheSlotOrStaysWhenRefused) {
   keys(std::string("eT22") + kEnter + "Q");
   inventory(nullptr, chosen);
   EXPECT_STREQ(player.inv[5].name, "New Amulet");
-  EXPECT_EQ(player.pack[3].type, 0);
+  EXPECT_STREQ(player.pack[3].name, "Old Amulet");
   // A potion does not go round the neck: it stays packed.
   keys(std::string("fT222") + kEnter + "Q");
   inventory(nullptr, chosen);
