@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kFirstMapCell = 1, kLastMapCell = 100;
+
 int shot_chance() {
   return std::min(10 * get_skill(kSkillRanged) + 10 + u_random(get_dex() / 5), 90);
 }
@@ -36,9 +38,11 @@ Creature* creature_on(int code) {
 // that stopped it (or on the last cell of the grid it reached). Where a
 // creature stands there (a peaceful group sharing the character's cell), it
 // lies under the creature instead of taking its place.
+// The flight may end on the margin of the array (row or column 0), which is
+// no part of any map: the item lies on the edge cell inside it.
 void come_to_rest(const Item& item, const Flight& f, int dx, int dy) {
-  const int x = f.left_map ? f.x : f.x - dx;
-  const int y = f.left_map ? f.y : f.y - dy;
+  const int x = std::clamp(f.left_map ? f.x : f.x - dx, kFirstMapCell, kLastMapCell);
+  const int y = std::clamp(f.left_map ? f.y : f.y - dy, kFirstMapCell, kLastMapCell);
   const int k = find_item_slot();
   if (k < 0) return;  // a full floor list loses it
   player.floor[k] = item;

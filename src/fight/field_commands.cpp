@@ -136,7 +136,7 @@ void use_item(Takes takes) {
   inv_item = 0;
   Item selection{};
   Item* chosen = choose_item_to_use(selection);
-  if (chosen != nullptr && chosen->type != 0 && takes(chosen->type)) use_up(*chosen);
+  use_chosen(chosen, selection, chosen != nullptr && takes(chosen->type));
   redraw_field();
 }
 

@@ -126,14 +126,6 @@ void count_worn_sets() {
   }
 }
 
-// An item that cannot lie here (anything but plain floor, or no floor
-// record free) is gone: the log says so, for the next screen to show.
-void say_left_behind(const Item& item) {
-  std::string line = std::string("Left behind: ") + get_name(item);
-  line.erase(line.find_last_not_of(' ') + 1);  // names come padded
-  store_message(line.c_str(), kLeftBehindColor);
-}
-
 // The held item the last run left with nowhere to go.
 Item left_held;
 // The caller of this run finds a place for what is left in the air.
@@ -168,6 +160,14 @@ int row_down(int row) { return row == kLastRow ? kHeldRow : row + 1; }
 int row_up(int row) { return row == kHeldRow ? kLastRow : row - 1; }
 
 }  // namespace
+
+// An item that cannot lie here (anything but plain floor, or no floor
+// record free) is gone: the log says so, for the next screen to show.
+void say_left_behind(const Item& item) {
+  std::string line = std::string("Left behind: ") + get_name(item);
+  line.erase(line.find_last_not_of(' ') + 1);  // names come padded
+  store_message(line.c_str(), kLeftBehindColor);
+}
 
 const Item& left_in_air() { return left_held; }
 

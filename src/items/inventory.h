@@ -26,6 +26,10 @@ Item* inventory(const Item* offered, Item& selection, Leftover leftover = Leftov
 // lose (a purchase, a store room's item) look here.
 const Item& left_in_air();
 
+// Logs "Left behind: NAME" for an item that has nowhere to go, for the next
+// drawing of the message panel to show.
+void say_left_behind(const Item& item);
+
 // Draws the names of the held item (row 3) and of the nineteen slots.
 void show_inventory(const Item* held);
 

@@ -99,8 +99,7 @@ void get_command() {
 
 void use_command() {
   Item selection{};
-  Item* chosen = choose_item_to_use(selection);
-  if (chosen != nullptr && chosen->type != 0) use_up(*chosen);
+  use_chosen(choose_item_to_use(selection), selection, true);
   redraw_map_screen();
 }
 

@@ -166,6 +166,27 @@ TEST_F(MissilesTest, AReflectionItemTurnsTheBoltBack) {
 
 namespace {
 
+// Across open ground a throw up or left flies to the array's margin (row or
+// column 0), which no map uses: the item lies on the edge cell of the map.
+TEST_F(MissilesTest, AThrowOffTheOpenEdgeLiesOnTheEdgeCell) {
+  struct Case {
+    int key, x, y;
+  };
+  for (const Case c : {Case{'8', 50, 1}, Case{'4', 1, 50}, Case{'7', 1, 1}}) {
+    fill_map(kFloorCell, 1);
+    player.pos_x = player.pos_y = 50;
+    term.push_key(c.key);
+    fire(8, &objects[1]);
+    const int cell = player.map[c.x][c.y];
+    ASSERT_GE(cell, kFirstItemCell) << "key " << char(c.key);
+    EXPECT_STREQ(player.floor[cell - kFirstItemCell].name, objects[1].name);
+    for (int i = 0; i <= 100; ++i) {
+      EXPECT_EQ(player.map[0][i], kFloorCell) << "key " << char(c.key);
+      EXPECT_EQ(player.map[i][0], kFloorCell) << "key " << char(c.key);
+    }
+  }
+}
+
 TEST_F(MissilesTest, AThrowLandingOnAGroupsCellLiesUnderTheGroup) {
   // A peaceful group shares the character's cell; the wall is next to him.
   Creature& pilgrim = place_group(6, 50, 50, 15, 10, 1);
