@@ -6,6 +6,7 @@
 #include "character/experience.h"
 #include "data/state.h"
 #include "frame/console.h"
+#include "frame/key_decoding.h"
 #include "party/members.h"
 #include "party/mounts.h"
 #include "party/party_statistics.h"
@@ -50,10 +51,12 @@ void draw_party_list() {
   draw_formation();
 }
 
-// Reads keys until one of '0'..'5' and answers its number.
+// Reads keys until one of '0'..'5' and answers its number; Escape is 0,
+// the answer that changes nothing.
 int read_place() {
   for (;;) {
     const int key = readkey();
+    if (key == keys::kEscape) return 0;
     if (key >= '0' && key <= '5') return key - '0';
   }
 }
@@ -85,9 +88,9 @@ void change_orders() {
   const int m = ask_place("Change whos orders ?");
   write_in(20, kPromptRow, 10, "<A>ttack, or <E>vade ?");
   int key = 0;
-  while (key != 'a' && key != 'e') key = readkey();
+  while (key != 'a' && key != 'e' && key != keys::kEscape) key = readkey();
   write_at(20, kPromptRow, std::string(40, ' ').c_str());
-  if (m != 0) give_orders(m, key);
+  if (m != 0 && key != keys::kEscape) give_orders(m, key);
 }
 
 }  // namespace
@@ -149,7 +152,7 @@ void party() {
     if (key == 'c') change_places();
     if (key == 'd') dismiss();
     if (key == 'o') change_orders();
-    if (key == 'q') break;
+    if (key == 'q' || key == keys::kEscape) break;
   }
   recompute_mounts();
   restoreScreen();

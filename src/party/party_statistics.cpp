@@ -6,6 +6,7 @@
 #include "character/experience.h"
 #include "data/state.h"
 #include "frame/console.h"
+#include "frame/key_decoding.h"
 #include "party/members.h"
 #include "party/party_screen.h"
 
@@ -75,7 +76,8 @@ bool offer_training(int m) {
   std::snprintf(text, sizeof text, "Gold=%.0f", player.gold);
   write_at(34, 25, text);
   int key = 0;
-  while (key != 'y' && key != 'Y' && key != 'n' && key != 'N') key = readkey();
+  while (key != 'y' && key != 'Y' && key != 'n' && key != 'N' && key != keys::kEscape)
+    key = readkey();
   return (key == 'y' || key == 'Y') && train_member(m);
 }
 

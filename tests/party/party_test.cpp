@@ -79,6 +79,16 @@ TEST_F(PartyTest, OrdersAreGivenOnlyInLowerCaseAndKeptWhenAlreadyInForce) {
   EXPECT_EQ(player.party[2].attack_kind, 10);
 }
 
+// Escape leaves the screen, and the questions on it change nothing.
+TEST_F(PartyTest, EscapeLeavesTheScreenAndItsQuestions) {
+  member(2, "Wolf", 3).attack_kind = 10;
+  keys("o2\x1b" "c1\x1b" "\x1b");  // orders, places, and the screen itself
+  party();
+  EXPECT_EQ(player.party[2].attack_kind, 10);
+  EXPECT_TRUE(member_present(2));
+  EXPECT_EQ(term.keys_left(), 0u);
+}
+
 TEST_F(PartyTest, DismissingOnlyInATownAndTheLastWingedMountTakesFlightWithIt) {
   member(1, "Pegasus", 12, 133);
   player.mount = player.winged = 1;
