@@ -24,7 +24,8 @@ namespace {
 constexpr int kMaxDumpNumber = 99;  // names tried for one second before giving up
 constexpr int kNoticeColor = 14;
 constexpr int kFailureColor = 12;
-constexpr int kStarved = 0;  // the nourishment of a character who died of hunger
+constexpr int kStarved = 0;
+constexpr int kSpellKeys = 10;  // F1..F10  // the nourishment of a character who died of hunger
 
 bool dumps_off = false;
 std::string notice;
@@ -40,6 +41,13 @@ std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   text.erase(0, text.find_first_not_of(' '));
   return text;
+}
+
+// A screen label without the blanks that line its colon up: "Name:".
+std::string label_of(const char* screen_label) {
+  std::string label = screen_label;
+  if (!label.empty() && label.back() == ':') label.pop_back();
+  return trimmed(label) + ":";
 }
 
 void heading(std::string& out, const char* title) {
@@ -80,12 +88,18 @@ void sheet(std::string& out) {
   heading(out, "Character");
   for (const SheetLine& line : sheet_lines()) {
     if (line.value_color == kNotDrawn) continue;
-    entry(out, trimmed(line.label), trimmed(line.value));
+    entry(out, label_of(line.label), trimmed(line.value));
   }
   heading(out, "Skills");
   for (int n = 1; n <= kSkillCount; ++n) entry(out, std::string(skill_name(n)) + ":", std::to_string(get_skill(n)));
   heading(out, "Spell keys");
-  for (int n = 1; n <= 10; ++n) out += "  " + trimmed(spell_key_line(n)) + "\n";
+  bool any = false;
+  for (int n = 1; n <= kSpellKeys; ++n) {
+    if (player.spell_key[n][0] == '\0') continue;
+    out += "  " + trimmed(spell_key_line(n)) + "\n";
+    any = true;
+  }
+  if (!any) out += "  none\n";
 }
 
 void statistics(std::string& out, long seconds_played) {
@@ -102,7 +116,7 @@ void equipment(std::string& out) {
   for (int slot = 1; slot <= kBodySlots; ++slot) {
     const Item& item = player.inv[slot];
     if (item.type == 0) continue;
-    entry(out, trimmed(body_slot_label(slot)), trimmed(get_name(item)));
+    entry(out, label_of(body_slot_label(slot)), trimmed(get_name(item)));
     any = true;
   }
   if (!any) out += "  nothing worn or held\n";
