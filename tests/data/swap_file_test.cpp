@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "game_folder.h"
@@ -111,6 +112,18 @@ TEST_F(SwapFileTest, ARunThatEndsEarlyLeavesNoSwapFileBehind) {
     EXPECT_FALSE(std::filesystem::exists(kSwapFileName)) << c.what;
   }
   EXPECT_EQ(contents("cut.sav"), std::string(1000, 'x'));
+}
+
+// Anyone who may write in a shared game folder could leave a link under the
+// swap file's name; the game refuses to start there and writes nothing
+// through it.
+TEST_F(SwapFileTest, APlantedLinkStopsTheGameAndItsTargetIsUntouched) {
+  write("precious.txt", "the player's own file");
+  std::filesystem::create_symlink("precious.txt", kSwapFileName);
+  EXPECT_EQ(run_game(""), 1);
+  EXPECT_NE(contents("out.txt").find("temp01.$$$ is a link"), std::string::npos) << contents("out.txt");
+  EXPECT_EQ(contents("precious.txt"), "the player's own file");
+  EXPECT_TRUE(std::filesystem::is_symlink(kSwapFileName));
 }
 
 }  // namespace
