@@ -8,6 +8,7 @@
 #include "game/creation.h"
 #include "data/globals.h"
 #include "data/save_file.h"
+#include "data/save_keeping.h"
 #include "data/swap_file.h"
 #include "data/state.h"
 #include "maploop/map_loop.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lumivar: %s\n", error.c_str());
       return 1;
     }
+    tidy_game_folder();  // what a killed run left behind
     // However the run ends (a fatal error, a hang-up on the title, a bad
     // key script) its swap file goes: the explored flags in it are of no
     // use without the run, and a save carries its own copy.

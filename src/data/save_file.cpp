@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/globals.h"
+#include "data/save_keeping.h"
 #include "data/tables.h"
 #include "frame/fatal.h"
 
@@ -192,6 +193,12 @@ std::string free_save_name(const char* character_name) {
 void save_on_termination(int /*signal*/) {
   if (!termination_save_armed) return;
   termination_save_armed = false;
+  if (character_is_dead()) {
+    // A dead character is not brought back by closing the window on his end.
+    remove_character_saves();
+    std::fprintf(stderr, "lumivar: the character is dead; no save is kept.\n");
+    return;
+  }
   store_current_map_flags();
   count_this_run();
   const std::string name = free_save_name(player.name);
@@ -227,7 +234,9 @@ FileResult write_save_file(const std::string& path) {
   if (!swap) return swap;
   const FilePiece pieces[] = {
       {header, sizeof header}, {&player, sizeof player}, {slots.data(), slots.size()}, {&stats, sizeof stats}};
-  return write_file_safely(path, pieces);
+  const FileResult written = write_file_safely(path, pieces);
+  if (written) note_save_written(path);
+  return written;
 }
 
 namespace {
@@ -252,7 +261,7 @@ LoadResult load_save_file(const std::string& name) {
     return refuse(damaged(file, "it is " + std::to_string(bytes.size()) + " bytes long, not " +
                                     std::to_string(layout_size(version))));
   LoadResult result = take_over(bytes, version, file);
-  if (result.ok && !keep_loaded_saves) ::unlink(file.c_str());
+  if (result.ok && !keep_loaded_saves) put_resumed_save_aside(file);
   return result;
 }
 

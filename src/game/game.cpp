@@ -5,6 +5,7 @@
 
 #include "data/globals.h"
 #include "data/save_file.h"
+#include "data/save_keeping.h"
 #include "ui/save_prompt.h"
 #include "data/swap_file.h"
 #include "data/state.h"
@@ -154,6 +155,10 @@ void end_of_game() {
   player.time_played += end_time - start_time;
   if (exit_flag == 'S') save();
   disarm_termination_save();
+  // A dead character leaves no save behind; a game given up keeps none of
+  // the save it was resumed from.
+  if (exit_flag == 'D') remove_character_saves();
+  if (exit_flag == '*') drop_resumed_save();
   clrscr();
   score_position = 0;
   if (exit_flag == '*') {

@@ -36,6 +36,8 @@ class SaveFileTest : public GameFolderTest {
     player.pos_x = 40;
     player.pos_y = 61;
     player.gold = 1234.5;
+    player.hp = player.max_hp = 12;
+    player.health = 80;
     player.skill[1] = 200000;
     player.skill[16] = 3;
     player.inv[1].type = 21;
