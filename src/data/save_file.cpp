@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/globals.h"
+#include "data/save_checks.h"
 #include "data/save_keeping.h"
 #include "data/tables.h"
 #include "frame/fatal.h"
@@ -51,64 +52,6 @@ std::size_t layout_size(Version version) {
   return version == Version::kNoStats ? kSaveStatsOffset : kSaveFileSize;
 }
 
-template <std::size_t N>
-void terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
-void terminate_item(Item& item) { terminate(item.name); }
-void terminate_creature(Creature& creature) { terminate(creature.name); }
-
-// A damaged file must not leave a text without its end, where a screen
-// would read on past it.
-void terminate_texts(Player& p) {
-  terminate(p.name);
-  terminate(p.title);
-  terminate(p.place_name);
-  for (auto& key : p.spell_key) terminate(key);
-  for (auto& name : p.beacon_name) terminate(name);
-  for (Item& item : p.inv) terminate_item(item);
-  for (Item& item : p.pack) terminate_item(item);
-  for (auto& row : p.pawn_stock)
-    for (Item& item : row) terminate_item(item);
-  for (Item& item : p.floor) terminate_item(item);
-  for (Item& item : p.reserved_items) terminate_item(item);
-  for (House& house : p.house)
-    for (Item& item : house.storage) terminate_item(item);
-  for (auto& group : p.map_mon)
-    for (Creature& creature : group) terminate_creature(creature);
-  for (Creature& creature : p.party) terminate_creature(creature);
-}
-
-// No creature walks more than a few cells a turn; a speed far beyond that
-// would keep the monsters' phase stepping a group for hours.
-constexpr int kMaxCreatureSpeed = 100;
-
-bool wild_speed(const Creature& creature) {
-  return creature.speed < -kMaxCreatureSpeed || creature.speed > kMaxCreatureSpeed;
-}
-
-bool any_wild_speed(const Player& p) {
-  for (const auto& members : p.map_mon)
-    for (const Creature& creature : members)
-      if (wild_speed(creature)) return true;
-  for (const Creature& creature : p.party)
-    if (wild_speed(creature)) return true;
-  return false;
-}
-
-// The numbers that pick table rows, swap slots and map cells: a save whose
-// numbers are outside them is damaged, not a game to play on.
-const char* out_of_range(const Player& p) {
-  if (p.class_id < 1 || p.class_id > 12) return "its class";
-  if (p.race_id < 1 || p.race_id > 5) return "its race";
-  if (p.land_map < 0 || p.land_map > 12) return "its region";
-  if (p.place_map != 0 && (p.place_map < 13 || p.place_map > 17)) return "its town";
-  if (p.pos_x < 0 || p.pos_x >= kMapSize || p.pos_y < 0 || p.pos_y >= kMapSize) return "its position";
-  if (any_wild_speed(p)) return "a creature's speed";
-  return nullptr;
-}
-
 int scaled_skill(int level) {
   const std::int64_t points = std::int64_t{level} * kSkillScale;
   return static_cast<int>(std::clamp<std::int64_t>(points, INT_MIN, INT_MAX));
@@ -124,12 +67,14 @@ std::string damaged(const std::string& file, const std::string& why) {
 LoadResult take_over(const std::vector<unsigned char>& bytes, Version version, const std::string& file) {
   auto loaded = std::make_unique<Player>();
   std::memcpy(loaded.get(), bytes.data() + kSaveHeaderSize, sizeof(Player));
-  terminate_texts(*loaded);
-  if (const char* what = out_of_range(*loaded)) return refuse(damaged(file, std::string(what) + " is out of range"));
+  end_texts(*loaded);
+  Stats loaded_stats{};
+  if (version != Version::kNoStats) std::memcpy(&loaded_stats, bytes.data() + kSaveStatsOffset, sizeof(Stats));
+  if (const char* what = save_problem(*loaded, loaded_stats, version == Version::kScaledSkills))
+    return refuse(damaged(file, std::string(what) + " is out of range"));
   if (!fill_swap_file(bytes.data() + kSaveSlotsOffset)) return refuse("Could not open temp01.$$$");
   std::memcpy(&player, loaded.get(), sizeof(Player));
-  if (version == Version::kNoStats) std::memset(&stats, 0, sizeof(Stats));
-  else std::memcpy(&stats, bytes.data() + kSaveStatsOffset, sizeof(Stats));
+  stats = loaded_stats;
   refresh_links();
   if (version == Version::kScaledSkills)
     for (int skill = 1; skill <= 16; ++skill) player.skill[skill] = scaled_skill(player.skill[skill]);

@@ -1,5 +1,7 @@
 #include "data/state.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 Player player;
@@ -17,4 +19,9 @@ int& stat_counter(Stats& s, int index) {
 void reset_state() {
   std::memset(&player, 0, sizeof player);
   std::memset(&stats, 0, sizeof stats);
+}
+
+void count_up(int& counter, long long amount) {
+  const long long sum = static_cast<long long>(counter) + amount;
+  counter = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }

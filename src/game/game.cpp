@@ -152,7 +152,7 @@ void run_main_loop(const GameLoops& loops) {
 
 void end_of_game() {
   end_time = wall_seconds();
-  player.time_played += end_time - start_time;
+  count_up(player.time_played, static_cast<long long>(end_time) - start_time);
   if (exit_flag == 'S') save();
   disarm_termination_save();
   // A dead character leaves no save behind; a game given up keeps none of

@@ -62,7 +62,7 @@ bool greet_in_costume() {
 void greet(Creature& leader) {
   leader.attack_kind += 10;
   greet_in_costume();
-  stats.conversations += 1;
+  count_up(stats.conversations);
 }
 
 void welcome(Creature& leader, int g, int x, int y) {

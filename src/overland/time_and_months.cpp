@@ -1,5 +1,7 @@
 #include "overland/time_and_months.h"
 
+#include <algorithm>
+
 #include "character/experience.h"
 #include "data/state.h"
 #include "view/side_panel.h"
@@ -40,11 +42,14 @@ void pass_hour() {
   if (player.day >= 32) new_month();
 }
 
+constexpr double kMostInterestCounted = 1e15;
+
 void pay_interest() {
   const double interest = player.bank * kMonthlyRate;
   player.bank_interest = interest;
   player.bank += interest;
-  stats.interest_earned += static_cast<int>(interest);
+  // A fortune beyond what the counter holds is still counted, up to its top.
+  count_up(stats.interest_earned, static_cast<long long>(std::min(interest, kMostInterestCounted)));
 }
 
 void charge_house(House& house) {
