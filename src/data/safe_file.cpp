@@ -1,5 +1,6 @@
 #include "data/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -100,6 +101,25 @@ FileResult write_file_safely(const std::string& path, std::span<const FilePiece>
   }
   sync_folder(folder_of(path));
   return result;
+}
+
+void remove_unfinished_writes(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + ".tmp";
+  const std::size_t length = prefix.size() + std::strlen(kTemporarySuffix) - std::strlen(".tmp");
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> unfinished;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == length && name.compare(0, prefix.size(), prefix) == 0) unfinished.push_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : unfinished) {
+    const std::string file = folder + "/" + name;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(file.c_str());
+  }
 }
 
 FileResult write_file_safely(const std::string& path, const void* data, std::size_t size) {

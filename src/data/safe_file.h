@@ -30,6 +30,11 @@ struct FileResult {
 // last six characters made unique) until it is complete and renamed.
 inline constexpr char kTemporarySuffix[] = ".tmpXXXXXX";
 
+// Removes the unfinished files a killed writer of `path` left beside it
+// (plain files named `path` with the temporary suffix). Only a caller that
+// holds the lock every writer of `path` takes may call it.
+void remove_unfinished_writes(const std::string& path);
+
 // Writes the pieces one after another as the whole new content of `path`
 // (mode 0660 for a new file; an existing file's mode is kept). A `path` that
 // is a symbolic link or not a plain file is refused and left as it is.

@@ -310,6 +310,8 @@ void load_scores() {
   empty_halls();
   const ScoreTarget target = find_score_file();
   FileLock lock = lock_score_file(target);
+  // Every writer holds the lock, so what is unfinished now was cut short.
+  if (lock.locked()) remove_unfinished_writes(target.path);
   const FileState state = read_score_file(target);
   if (state == FileState::kRead) return;
   seed_lists();

@@ -401,4 +401,22 @@ TEST_F(ScoreFile, ALinkToSomethingElseIsLeftAlone) {
   EXPECT_FALSE(fs::exists("diary.txt.damaged-1"));
 }
 
+// A game killed while it wrote the scores leaves its unfinished file beside
+// the score file; the next game to read the scores removes it, under the
+// lock every writer holds.
+TEST_F(ScoreFile, UnfinishedWritesOfAKilledGameAreRemoved) {
+  fs::create_directory("hall");
+  write_bytes("hall/lumivar.sco", file_bytes(0, 0, {}, {}));
+  fs::create_symlink("hall/lumivar.sco", kScoreFileName);
+  const std::vector<unsigned char> some = {1, 2, 3};
+  write_bytes("hall/lumivar.sco.tmpAb12Cd", some);
+  write_bytes("hall/lumivar.sco.tmp", some);
+  write_bytes("hall/lumivar.sco.tmpLonger1", some);
+  write_bytes("hall/other.sco.tmpAb12Cd", some);
+  load_scores();
+  EXPECT_FALSE(fs::exists("hall/lumivar.sco.tmpAb12Cd"));
+  for (const char* kept : {"hall/lumivar.sco.tmp", "hall/lumivar.sco.tmpLonger1", "hall/other.sco.tmpAb12Cd"})
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+}
+
 }  // namespace
