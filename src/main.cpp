@@ -60,6 +60,9 @@ void show_start_scores() {
 }
 
 void play(const Options& options) {
+  // What a killed run left behind is put right; a scripted run changes
+  // nothing in the folder.
+  if (options.keys_file.empty()) tidy_game_folder();
   read_sprites();
   init_graph();
   title();
@@ -81,6 +84,11 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options = parse_command_line(argc, argv);
+  if (!options.unknown_option.empty()) {
+    std::fprintf(stderr, "lumivar: unknown option \"%s\"\n\n%s", options.unknown_option.c_str(),
+                 usage_text());
+    return kUsageStatus;
+  }
   if (!options.error.empty()) {
     std::fprintf(stderr, "lumivar: %s\n", options.error.c_str());
     return 1;
@@ -100,7 +108,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lumivar: %s\n", error.c_str());
       return 1;
     }
-    tidy_game_folder();  // what a killed run left behind
     // However the run ends (a fatal error, a hang-up on the title, a bad
     // key script) its swap file goes: the explored flags in it are of no
     // use without the run, and a save carries its own copy.
@@ -109,10 +116,13 @@ int main(int argc, char** argv) {
 
   reset_run_state();
   start_up(options);
+  // A save that is missing or damaged ends the run before the title.
+  if (options.load && !options.key_test) check_before_loading(loadname);
 
   std::unique_ptr<Terminal> terminal;
   if (!options.keys_file.empty()) {
     keep_save_files_when_loaded(true);
+    leave_score_file_untouched(true);
     terminal = scripted_terminal(options);
     if (!terminal) return 1;
   } else {

@@ -128,6 +128,11 @@ std::string padded(const char* text, std::size_t width) {
 
 }  // namespace
 
+bool class_has(int flag) {
+  const ClassRecord* c = own_class();
+  return c != nullptr && (c->flags & flag) != 0;
+}
+
 const ClassRecord* own_class() {
   if (player.class_id < 1 || player.class_id > 12) return nullptr;
   return &classes[player.class_id - 1];
@@ -164,52 +169,54 @@ int get_base_mhp() { return player.max_hp; }
 int get_base_weapon() { return player.weapon; }
 int get_base_armour() { return player.armour; }
 
-int get_str() { return player.attr[1] + get_bonus(100) + get_bonus(1400) + birthstone(1); }
-int get_dex() { return player.attr[2] + get_bonus(200) + get_bonus(1400) + birthstone(1); }
-int get_con() { return player.attr[3] + get_bonus(500) + get_bonus(1400) + birthstone(1); }
-int get_int() { return player.attr[4] + get_bonus(300) + get_bonus(1400) + birthstone(1); }
-int get_wis() { return player.attr[5] + get_bonus(400) + get_bonus(1400) + birthstone(1); }
-int get_chr() { return player.attr[6] + get_bonus(600) + get_bonus(1400) + birthstone(1); }
-int get_mmana() { return player.max_mana + get_bonus(700) + get_bonus(1700) + birthstone(10); }
-int get_mhp() { return player.max_hp + get_bonus(800) + get_bonus(1700) + birthstone(10); }
+int get_str() { return player.attr[1] + get_bonus(bonus_code(kBonusStrength)) + get_bonus(bonus_code(kBonusAllAttributes)) + birthstone(1); }
+int get_dex() { return player.attr[2] + get_bonus(bonus_code(kBonusDexterity)) + get_bonus(bonus_code(kBonusAllAttributes)) + birthstone(1); }
+int get_con() { return player.attr[3] + get_bonus(bonus_code(kBonusConstitution)) + get_bonus(bonus_code(kBonusAllAttributes)) + birthstone(1); }
+int get_int() { return player.attr[4] + get_bonus(bonus_code(kBonusIntelligence)) + get_bonus(bonus_code(kBonusAllAttributes)) + birthstone(1); }
+int get_wis() { return player.attr[5] + get_bonus(bonus_code(kBonusWisdom)) + get_bonus(bonus_code(kBonusAllAttributes)) + birthstone(1); }
+int get_chr() { return player.attr[6] + get_bonus(bonus_code(kBonusCharisma)) + get_bonus(bonus_code(kBonusAllAttributes)) + birthstone(1); }
+int get_mmana() { return player.max_mana + get_bonus(bonus_code(kBonusMana)) + get_bonus(bonus_code(kBonusHpAndMana)) + birthstone(10); }
+int get_mhp() { return player.max_hp + get_bonus(bonus_code(kBonusHitPoints)) + get_bonus(bonus_code(kBonusHpAndMana)) + birthstone(10); }
 
 int get_weapon() {
-  const int w = player.weapon + get_bonus(900);
+  const int w = player.weapon + get_bonus(bonus_code(kBonusWeapon));
   const ClassRecord* c = own_class();
+  // An empty hand holds an item of type 0, the Monk's favoured weapon: the
+  // Monk fights best unarmed, and no other class gains from an empty hand.
   const int held = worn(kRightHand).type;
-  if (c != nullptr && held != 0 && held == c->favoured_weapon) return w + w / 2;
+  if (c != nullptr && held == c->favoured_weapon) return w + w / 2;
   return w;
 }
 
 int get_armour() {
-  int a = player.armour + get_bonus(1000);
+  int a = player.armour + get_bonus(bonus_code(kBonusArmour));
   if (player.effect[kProtectTurns] > 0) a += player.effect[kProtectAmount];
   return a;
 }
 
-int regen_amount() {
-  int start = 1;
-  if (resting()) start = has_intrinsic(19) ? 21 : 6;
-  return start + get_bonus(1200) + hp_recovery_power();
-}
-
 int get_hpr() {
-  if (const ClassRecord* c = own_class()) player.hp_regen -= c->regen_bonus;
-  return regen_amount();
+  int start = 1;
+  if (resting()) start = has_intrinsic(kIntrinsicImprovedSleep) ? 21 : 6;
+  return start + get_bonus(bonus_code(kBonusHpRegen)) + hp_recovery_power();
 }
 
-int get_manar() { return get_bonus(1300) + (resting() ? 6 : 1); }
-int get_hit() { return get_bonus(1100); }
-double get_exp_multiplier() { return get_bonus(1500) / 100.0 + 1.0; }
-int get_magic_find() { return 20 * get_bonus(1600) + birthstone(20); }
+int class_regen_bonus() {
+  const ClassRecord* c = own_class();
+  return c != nullptr ? c->regen_bonus : 0;
+}
+
+int get_manar() { return get_bonus(bonus_code(kBonusManaRegen)) + (resting() ? 6 : 1); }
+int get_hit() { return get_bonus(bonus_code(kBonusToHit)); }
+double get_exp_multiplier() { return get_bonus(bonus_code(kBonusExperience)) / 100.0 + 1.0; }
+int get_magic_find() { return 20 * get_bonus(bonus_code(kBonusMagicFind)) + birthstone(20); }
 
 double get_magic_resistance() {
-  const int m = 2 * get_bonus(1800) + get_int() / 2;
+  const int m = 2 * get_bonus(bonus_code(kBonusMagicResistance)) + get_int() / 2;
   return m > 90 ? 0.9 : m / 100.0;
 }
 
-int get_monster_level_plus() { return get_bonus(1900); }
-int get_crit() { return get_dex() / 3 + get_bonus(2000); }
+int get_monster_level_plus() { return get_bonus(bonus_code(kBonusMonsterLevel)); }
+int get_crit() { return get_dex() / 3 + get_bonus(bonus_code(kBonusCritical)); }
 
 bool is_wearable_type(int type) {
   switch (type) {
@@ -242,7 +249,7 @@ bool has_intrinsic(int n) {
     case 10: return e[kFireResist] > 0;
     case 25: return e[kReadLore] > 0;
     case 26: return e[kReadLanguages] > 0;
-    case 27: return has_intrinsic(25) || has_intrinsic(26);
+    case kIntrinsicReadAll: return has_intrinsic(kIntrinsicReadLore) || has_intrinsic(kIntrinsicReadLanguage);
     default: return false;
   }
 }

@@ -64,12 +64,11 @@ int get_mmana();
 int get_mhp();
 int get_weapon();
 int get_armour();
-// The hit-point regeneration amount. It also lowers player.hp_regen by the
-// class's regeneration bonus, as one tick of the regeneration count; screens
-// that only show the amount use regen_amount.
+// The hit-point regeneration amount of one turn.
 int get_hpr();
-// The same amount without touching hp_regen.
-int regen_amount();
+// What the class adds to each tick of the regeneration count (0 without a
+// class); the count falls by it and by get_hpr every turn.
+int class_regen_bonus();
 int get_manar();
 int get_hit();
 double get_exp_multiplier();
@@ -115,6 +114,9 @@ std::string fix_name(const char* text);
 
 // The record of the character's class; null for a class number out of range.
 const ClassRecord* own_class();
+// Whether the character's class carries a flag (ClassFlag); false for a class
+// number out of range.
+bool class_has(int flag);
 const char* get_class();
 const char* get_race();
 const char* get_sex();

@@ -82,10 +82,10 @@ const char* skill_name(int n) { return valid_skill(n) ? kSkills[n].name : ""; }
 const char* skill_gain_text(int n) { return valid_skill(n) ? kSkills[n].gain : ""; }
 
 void gain_exp(double x, int who) {
-  if (has_intrinsic(23)) x *= 2;
+  if (has_intrinsic(kIntrinsicDoubleExperience)) x *= 2;
   // "Increase Experience" scales the kill down to 15%: a tricky power that
   // reads better than it is; stored games and the item texts rely on it.
-  if (has_intrinsic(24)) x *= 0.15;
+  if (has_intrinsic(kIntrinsicIncreaseExperience)) x *= 0.15;
   int sharers = 2;
   for (int i = 1; i <= 5; ++i)
     if (alive(player.party[i])) ++sharers;
@@ -161,6 +161,7 @@ void check_noble() {
   txt_write("You have been offered Nobility");
   gotoxy(25, 7);
   txt_write("Do you accept (Y/N) ?");
+  discard_typed_keys();
   for (;;) {
     const int key = readkey();
     if (key == 'y' || key == 'Y') {

@@ -9,18 +9,17 @@
 #include "view/side_panel.h"
 #include "frame/random.h"
 #include "scores/score_screens.h"
+#include "data/creature_states.h"
 
 namespace {
 
-constexpr int kGoldCell = 79;
-constexpr int kTorchCell = 84;
 
 // What a slain monster leaves on a floor cell. An item drop (the first 61 in
 // 100) needs the object placement of the map, which is not part of the game
 // yet: until then the floor stays bare.
 void roll_drop(Creature& monster) {
   int r = u_random(100);
-  if (r >= 61 && r <= 80) monster.under = kGoldCell;
+  if (r >= 61 && r <= 80) monster.under = kTreasureCell;
   else if (r >= 81) monster.under = kTorchCell;
 }
 
@@ -40,6 +39,6 @@ void dead_monster(Creature& monster, byte drops, int x, int y) {
     player.map[x][y] = monster.under;
     show_spot(x, y);
   }
-  if (monster.attack_kind > 9) player.align = player.align > 20 ? player.align - 20 : 0;
+  if (is_peaceful(monster)) player.align = player.align > 20 ? player.align - 20 : 0;
   show_side();
 }

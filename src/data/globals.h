@@ -27,6 +27,16 @@ extern int mod_exit;
 extern byte exit_flag;  // ' ' playing, '*' quit, 'S' saved, 'D' died
 extern int exitf;       // exit request of the running overland or map loop
 
+// The overland loop requests a game mode in exitf; the map loop has requests
+// of its own, which mode_for_exit turns into modes.
+enum MapExit : int {
+  kMapStays = 0,
+  kMapGiveUp = 1,
+  kMapLeave = 2,     // back to the overland
+  kMapSaveQuit = 4,
+  kMapDeath = 6,
+};
+
 extern byte in_arena;     // 'Y' during tactical combat
 extern byte combat_mode;  // combat option letter
 extern int a_mon;         // group being fought

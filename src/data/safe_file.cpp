@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -142,11 +143,19 @@ ReadResult read_whole_file(const std::string& path, std::size_t max_size) {
     ::close(fd);
     return result;
   }
-  // Read one byte past the limit so that a file that grew since fstat is
-  // still caught as too long.
-  std::vector<unsigned char> bytes(max_size + 1);
+  // The buffer starts at the file's own size, not at the limit, and grows
+  // only for a file that grew since fstat (or reports no size, as /proc
+  // does). One byte past the limit is read so that such a file is still
+  // caught as too long.
+  const std::size_t ceiling = max_size + 1;
+  const std::size_t stated = static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0);
+  std::vector<unsigned char> bytes(std::min(stated, max_size) + 1);
   std::size_t have = 0;
-  while (have < bytes.size()) {
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() >= ceiling) break;
+      bytes.resize(std::min(ceiling, bytes.size() * 2));
+    }
     const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {

@@ -63,20 +63,49 @@ std::string damaged(const std::string& file, const std::string& why) {
   return "The save file " + file + " is damaged (" + why + "); it has been left as it is.";
 }
 
+// A save file read whole and checked, not yet part of the running game.
+struct CheckedSave {
+  LoadResult result;
+  std::vector<unsigned char> bytes;
+  Version version = Version::kUnknown;
+  std::unique_ptr<Player> loaded;
+  Stats stats{};  // all zero for a version without them
+};
+
+CheckedSave refused(std::string text) { return CheckedSave{refuse(std::move(text)), {}, {}, {}, {}}; }
+
+CheckedSave read_checked_save(const std::string& file) {
+  ReadResult read = read_whole_file(file, kSaveFileSize);
+  if (read.status == ReadStatus::kMissing || read.status == ReadStatus::kFailed)
+    return refused("Could not open " + file);
+  if (read.status == ReadStatus::kTooLarge)
+    return refused(damaged(file, "it is longer than " + std::to_string(kSaveFileSize) + " bytes"));
+  CheckedSave save;
+  save.bytes = std::move(read.bytes);
+  if (save.bytes.size() < kSaveHeaderSize)
+    return refused(damaged(file, "it is only " + std::to_string(save.bytes.size()) + " bytes long"));
+  save.version = version_of(save.bytes.data());
+  if (save.version == Version::kUnknown) return refused("Incorrect version in save file, aborting.");
+  if (save.bytes.size() != layout_size(save.version))
+    return refused(damaged(file, "it is " + std::to_string(save.bytes.size()) + " bytes long, not " +
+                                     std::to_string(layout_size(save.version))));
+  save.loaded = std::make_unique<Player>();
+  std::memcpy(save.loaded.get(), save.bytes.data() + kSaveHeaderSize, sizeof(Player));
+  end_texts(*save.loaded);
+  if (save.version != Version::kNoStats)
+    std::memcpy(&save.stats, save.bytes.data() + kSaveStatsOffset, sizeof(Stats));
+  if (const char* what = save_problem(*save.loaded, save.stats, save.version == Version::kScaledSkills))
+    return refused(damaged(file, std::string(what) + " is out of range"));
+  return save;
+}
+
 // Copies a checked file into the running game and the swap file.
-LoadResult take_over(const std::vector<unsigned char>& bytes, Version version, const std::string& file) {
-  auto loaded = std::make_unique<Player>();
-  std::memcpy(loaded.get(), bytes.data() + kSaveHeaderSize, sizeof(Player));
-  end_texts(*loaded);
-  Stats loaded_stats{};
-  if (version != Version::kNoStats) std::memcpy(&loaded_stats, bytes.data() + kSaveStatsOffset, sizeof(Stats));
-  if (const char* what = save_problem(*loaded, loaded_stats, version == Version::kScaledSkills))
-    return refuse(damaged(file, std::string(what) + " is out of range"));
-  if (!fill_swap_file(bytes.data() + kSaveSlotsOffset)) return refuse("Could not open temp01.$$$");
-  std::memcpy(&player, loaded.get(), sizeof(Player));
-  stats = loaded_stats;
+LoadResult take_over(const CheckedSave& save) {
+  if (!fill_swap_file(save.bytes.data() + kSaveSlotsOffset)) return refuse("Could not open temp01.$$$");
+  std::memcpy(&player, save.loaded.get(), sizeof(Player));
+  stats = save.stats;
   refresh_links();
-  if (version == Version::kScaledSkills)
+  if (save.version == Version::kScaledSkills)
     for (int skill = 1; skill <= 16; ++skill) player.skill[skill] = scaled_skill(player.skill[skill]);
   return {};
 }
@@ -190,22 +219,13 @@ bool keep_loaded_saves = false;
 
 void keep_save_files_when_loaded(bool keep) { keep_loaded_saves = keep; }
 
+LoadResult check_save_file(const std::string& name) { return read_checked_save(name + ".sav").result; }
+
 LoadResult load_save_file(const std::string& name) {
   const std::string file = name + ".sav";
-  const ReadResult read = read_whole_file(file, kSaveFileSize);
-  if (read.status == ReadStatus::kMissing || read.status == ReadStatus::kFailed)
-    return refuse("Could not open " + file);
-  if (read.status == ReadStatus::kTooLarge)
-    return refuse(damaged(file, "it is longer than " + std::to_string(kSaveFileSize) + " bytes"));
-  const std::vector<unsigned char>& bytes = read.bytes;
-  if (bytes.size() < kSaveHeaderSize)
-    return refuse(damaged(file, "it is only " + std::to_string(bytes.size()) + " bytes long"));
-  const Version version = version_of(bytes.data());
-  if (version == Version::kUnknown) return refuse("Incorrect version in save file, aborting.");
-  if (bytes.size() != layout_size(version))
-    return refuse(damaged(file, "it is " + std::to_string(bytes.size()) + " bytes long, not " +
-                                    std::to_string(layout_size(version))));
-  LoadResult result = take_over(bytes, version, file);
+  const CheckedSave save = read_checked_save(file);
+  if (!save.result.ok) return save.result;
+  LoadResult result = take_over(save);
   if (result.ok && !keep_loaded_saves) put_resumed_save_aside(file);
   return result;
 }
@@ -226,5 +246,10 @@ void refresh_links(const Item* templates, int count) {
 
 void load(char* name) {
   const LoadResult result = load_save_file(name);
+  if (!result.ok) fatal_error(result.fatal_text.c_str());
+}
+
+void check_before_loading(const char* name) {
+  const LoadResult result = check_save_file(name);
   if (!result.ok) fatal_error(result.fatal_text.c_str());
 }

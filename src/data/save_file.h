@@ -47,6 +47,10 @@ struct LoadResult {
 // save file included.
 LoadResult load_save_file(const std::string& name);
 
+// The checks of load_save_file without the load: whether NAME.sav exists and
+// would load. Nothing changes, on disk or in the game.
+LoadResult check_save_file(const std::string& name);
+
 // A scripted run saves nothing, so the save it started from must stay on
 // disk: with this set, a successful load leaves NAME.sav where it is.
 void keep_save_files_when_loaded(bool keep);
@@ -61,6 +65,9 @@ void refresh_links(const Item* templates, int count);
 // Start-up load of `name` (room for ".sav" after it); a failure restores the
 // console, prints its "Fatal Error:" line and ends the program with 1.
 void load(char* name);
+// The same end for a save that check_save_file refuses, before anything of
+// the run is shown.
+void check_before_loading(const char* name);
 
 // A free save name made from a character's name: characters a save name
 // cannot hold become '_', and "-2", "-3", ... is added while NAME.sav exists.

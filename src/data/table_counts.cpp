@@ -1,5 +1,6 @@
 #include "data/table_counts.h"
 
+#include "data/spell_kinds.h"
 #include "data/tables.h"
 
 int NO_OF_OBJECTS = 0;
@@ -29,7 +30,7 @@ int count_recipes(const Recipe* table, int records) {
 
 int count_spells(const Spell* table, int records, std::FILE* out) {
   int n = 0;
-  for (; n < records && table[n].kind != 999; ++n)
+  for (; n < records && table[n].kind != kSpellTableEnd; ++n)
     if (table[n].number != n) std::fprintf(out, "Spell number mismatch: %d\n", n);
   return n;
 }

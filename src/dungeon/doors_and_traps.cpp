@@ -14,17 +14,11 @@
 #include "ui/prompts.h"
 #include "frame/random.h"
 #include "scores/damage_statistics.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kJammedDoorCell = 33;
-constexpr int kSleepImmunity = 1;
-constexpr int kPoisonImmunity = 2;
 
-bool is_assassin() {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & kAssassinFlag) != 0;
-}
 
 // Asks "Dir ?" and waits for one of the four straight directions; the
 // diagonals and every other key are passed over.
@@ -64,7 +58,7 @@ void close_door() { change_door({kOpenDoorCell}, kClosedDoorCell); }
 void lock_door() { change_door({kClosedDoorCell}, kJammedDoorCell); }
 
 void sleep_trap() {
-  if (has_intrinsic(kSleepImmunity)) return;
+  if (has_intrinsic(kIntrinsicNoSleep)) return;
   player.effect[kSleep] = player.dlevel + u_random(player.difficulty + player.dlevel / 3);
   clear_prompt();
   prompt("Slept!!");
@@ -72,7 +66,7 @@ void sleep_trap() {
 }
 
 void poison_trap() {
-  if (is_assassin() || has_intrinsic(kPoisonImmunity)) return;
+  if (class_has(kAssassinFlag) || has_intrinsic(kIntrinsicNoPoison)) return;
   const int p = 5 * player.difficulty + player.dlevel / 3;
   player.effect[kPoison] += p + u_random(p);
   clear_prompt();

@@ -7,19 +7,18 @@
 #include "data/state.h"
 #include "view/map_display.h"
 #include "items/item_record.h"
+#include "data/cell_codes.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kXRayVision = 12;
-constexpr int kGatewayVision = 13;
-constexpr int kDetectFood = 20;
 constexpr int kOracle = 13;
 
 bool surroundings_lit() {
   bool lit = player.effect[kLight] != 0 || player.in_place == 'Y';
   if (player.quest_state == '*') {
     if (player.dlevel <= 3) lit = false;
-    if (has_intrinsic(kGatewayVision)) lit = true;
+    if (has_intrinsic(kIntrinsicGatewayVision)) lit = true;
   }
   return lit;
 }
@@ -35,7 +34,7 @@ void explore(int x, int y) {
 
 void discover() {
   if (!surroundings_lit()) return;
-  const int reach = (has_intrinsic(kXRayVision) ? 2 : 1) + get_skill(kOracle) / 10;
+  const int reach = (has_intrinsic(kIntrinsicXRayVision) ? 2 : 1) + get_skill(kOracle) / 10;
   // The square is cut to the window, and to 1..99 on the grid.
   const int x1 = std::max({player.pos_x - reach, player.view_x, 1});
   const int x2 = std::min({player.pos_x + reach, player.view_x + kWindowWidth - 1, 99});
@@ -46,11 +45,11 @@ void discover() {
 }
 
 void auto_detect() {
-  if (!has_intrinsic(kDetectFood)) return;
+  if (!has_intrinsic(kIntrinsicDetectFood)) return;
   for (int x = 1; x <= 100; ++x) {
     for (int y = 1; y <= 100; ++y) {
       const int code = player.map[x][y];
-      if (code < 1000 || code > 1999 || player.floor[code - 1000].type != kFood) continue;
+      if (!is_item_cell(code) || player.floor[floor_slot_of(code)].type != kFood) continue;
       player.seen[x][y] = 1;
       show_spot(x, y);
     }

@@ -68,14 +68,14 @@ void place_lore_book(int number) {
   const std::optional<Cell> cell = random_floor_cell(player.map);
   if (!cell) return;
   fence_in(*cell);
-  player.map[cell->x][cell->y] = number + 1000;
+  player.map[cell->x][cell->y] = lore_book_cell(number);
 }
 
 void place_quest_prize() {
   if (player.dlevel != bottom) return;
   const int v = dungeon_quest_value();
   if (v >= 1 && v <= 999) place_quest_item(v);
-  else if (v > 1000 && v < 2000) place_lore_book(v);
+  else if (v > 1000 && v < 2000) place_lore_book(v);  // a lore text number
 }
 
 void place_traps() {

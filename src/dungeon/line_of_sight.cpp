@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int kMountainCell = 3;
-constexpr int kWaterCell = 4;
-constexpr int kTownWallCell = 30;
-constexpr int kJammedDoorCell = 33;
 
 // Walks the cells strictly between two ends whose x distance is the larger
 // (the caller swaps the axes otherwise). The error term starts at the minor

@@ -4,6 +4,7 @@
 #include "data/state.h"
 #include "ui/prompts.h"
 #include "items/item_record.h"
+#include "data/cell_codes.h"
 
 namespace {
 
@@ -102,15 +103,14 @@ bool on_grid(int x, int y) { return x >= 0 && x <= 100 && y >= 0 && y <= 100; }
 
 // Floor, town floor and hidden traps do not stop the look.
 bool see_through(int code, int seethrough) {
-  return code == seethrough || code == 15 || (code >= 801 && code <= 898);
+  return code == seethrough || code == kTownFloorCell || is_hidden_trap(code);
 }
 
 // The creature a cell code stands for, or nullptr.
 const Creature* creature_at(int code) {
-  if (code < 0 && -code <= 60) return &player.map_mon[1][-code];
-  if (code >= 301 && code <= 305) return &player.party[code - 300];
-  if (code >= 401 && code <= 405 && a_mon >= 1 && a_mon <= 60)
-    return &player.map_mon[code - 400][a_mon];
+  if (is_group(code)) return &player.map_mon[1][group_of(code)];
+  if (is_party_cell(code)) return &player.party[party_member_of(code)];
+  if (is_foe_cell(code) && a_mon >= 1 && a_mon <= kGroups) return &player.map_mon[foe_member_of(code)][a_mon];
   return nullptr;
 }
 
@@ -120,7 +120,7 @@ void say(const char* text, int color) {
 
 void describe(int code) {
   say(terrain_word(code), 14);
-  if (code >= 1000 && code <= 1999) say(get_name(player.floor[code - 1000]), 3);
+  if (is_item_cell(code)) say(get_name(player.floor[floor_slot_of(code)]), 3);
   if (const Creature* c = creature_at(code)) say(creature_kind(c->sprite), 14);
 }
 

@@ -13,22 +13,16 @@
 #include "frame/random.h"
 #include "items/item_record.h"
 #include "scores/damage_statistics.h"
+#include "data/item_codes.h"
 
 namespace {
 
 constexpr int kSleepAttack = 2;
 constexpr int kPoisonAttack = 3;
 constexpr int kFearAttack = 5;
-constexpr int kImmuneToSleep = 1;
-constexpr int kImmuneToPoison = 2;
-constexpr int kResistFear = 3;
 constexpr int kProtectionBonus = 2100;
 constexpr int kArmourSlots[] = {13, 14, 15, 16, 5, 6, 17};
 
-bool class_has(int flag) {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & flag) != 0;
-}
 
 int worn_protection() {
   int total = 0;
@@ -50,7 +44,7 @@ bool special_attack(const Creature& leader) {
   switch (leader.attack_kind) {
     case kPoisonAttack:
       if (class_has(kProtect2)) return false;
-      if (has_intrinsic(kImmuneToPoison)) r = 0;
+      if (has_intrinsic(kIntrinsicNoPoison)) r = 0;
       if (u_random(100) < r) {
         msg("Poisoned!!!", 9);
         count_up(stats.times_poisoned);
@@ -59,7 +53,7 @@ bool special_attack(const Creature& leader) {
       return true;
     case kFearAttack:
       if (class_has(kProtect3)) return false;
-      if (has_intrinsic(kResistFear)) r /= 2;
+      if (has_intrinsic(kIntrinsicResistFear)) r /= 2;
       if (u_random(100) < r) {
         msg("Scared!!!", 9);
         player.effect[kFear] = std::max(0, player.effect[kFear] + u_random(leader.level) * 10);
@@ -67,7 +61,7 @@ bool special_attack(const Creature& leader) {
       return true;
     case kSleepAttack:
       if (class_has(kProtect1) || player.effect[kSleep] > 0) return false;
-      if (has_intrinsic(kImmuneToSleep)) r = 0;
+      if (has_intrinsic(kIntrinsicNoSleep)) r = 0;
       if (u_random(100) < r) {
         msg("Slept!!!", 9);
         player.effect[kSleep] = std::max(0, u_random(leader.level));

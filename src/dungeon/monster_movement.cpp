@@ -8,15 +8,10 @@
 #include "dungeon/stocking.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "data/creature_states.h"
 
 namespace {
 
-constexpr int kMountainCell = 3;
-constexpr int kWaterCell = 4;
-constexpr int kJammedDoorCell = 33;
-constexpr int kFirstBarrierCell = 600;
-constexpr int kLastBarrierCell = 699;
-constexpr int kMovedMark = 100;
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
@@ -91,15 +86,18 @@ void redraw(int x, int y) {
   if (in_sight(x, y) == '*') show_spot(x, y);
 }
 
+bool on_character(int x, int y) { return x == player.pos_x && y == player.pos_y; }
+
 // The leader of group g goes from (x, y) to t, carrying the cell code it
-// stands on with it.
+// stands on with it. A peaceful group the character walked onto shares his
+// cell, and he is drawn over it, also when it stays where it is.
 void step_group(int g, Creature& leader, int x, int y, Target t) {
   player.map[x][y] = leader.under;
   leader.under = player.map[t.x][t.y];
-  player.map[t.x][t.y] = -g;
+  player.map[t.x][t.y] = group_cell(g);
   redraw(x, y);
-  if (x == player.pos_x && y == player.pos_y) show_player();
   redraw(t.x, t.y);
+  if (on_character(x, y) || on_character(t.x, t.y)) show_player();
 }
 
 // A magic barrier burns the group standing in it. Answers whether the group
@@ -146,7 +144,7 @@ void move_enemy(int x, int y) {
   Creature& leader = player.map_mon[1][g];
   for (int i = 1; i <= leader.speed; ++i) {
     Step s{sign(player.pos_x - x), sign(player.pos_y - y)};
-    if (leader.attack_kind > 9 || leader.confused > 0) s = wander(s);
+    if (is_peaceful(leader) || leader.confused > 0) s = wander(s);
     const Target t = next_to_character(x, y) ? Target{x, y} : choose_target(x, y, s);
     step_group(g, leader, x, y, t);
     if (barrier_burns(leader, t)) break;
@@ -154,5 +152,5 @@ void move_enemy(int x, int y) {
     y = t.y;
   }
   // A second call in the same phase must not carry the byte over.
-  if (leader.attack_kind < kMovedMark) leader.attack_kind = static_cast<byte>(leader.attack_kind + kMovedMark);
+  mark_acted(leader);
 }

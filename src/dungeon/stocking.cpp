@@ -12,6 +12,7 @@
 #include "dungeon/floor_cells.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "data/creature_states.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ bool eshter_level() { return player.quest_state == '*' && player.dlevel == kEsht
 bool warden_level() {
   return player.place_x == 16 && player.place_y == 28 && player.dlevel == bottom;
 }
-
-bool is_peaceful(const Creature& c) { return c.attack_kind > 9; }
 
 bool can_hold_group(int code) {
   return code == kFloorCell || code == kForestCell || code == kHillsCell || code == kPlainsCell;
@@ -99,11 +98,11 @@ void stock_group(Stocking& st, int g) {
   if (!cell) return;
   int& code = player.map[cell->x][cell->y];
   const int under = code;
-  code = -g;
+  code = group_cell(g);
   for (int i = 1; i <= st.members; ++i) {
     if (g == 1 && i == 1 && eshter_level()) {
       fence_in_eshter(*cell);
-      code = -g;
+      code = group_cell(g);
     }
     const int t = choose_template(st, g, i);
     if (t < 0) {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "data/records.h"
+#include "data/cell_codes.h"
 
-constexpr int kGroups = 60;
 constexpr int kGroupMembers = 5;
 constexpr int kPeacefulGroups = 5;    // at most this many peaceful groups a map
 constexpr int kRandomTemplates = 162;  // templates 0..161 are drawn at random

@@ -206,6 +206,10 @@ int readkey() {
   return key == kLineFeed ? kEnter : key;
 }
 
+void discard_typed_keys() {
+  if (terminal != nullptr) terminal->discard_typed_keys();
+}
+
 void delay(int milliseconds) {
   if (terminal == nullptr || milliseconds <= 0) return;
   terminal->flush();

@@ -48,6 +48,10 @@ void settextstyle(int font, int direction, int size);
 void saveScreen();
 void restoreScreen();
 int readkey();
+// Throws away the keys typed ahead, before a screen or a question that the
+// player must see: a death, the final scores, a level gained, a choice that
+// cannot be undone.
+void discard_typed_keys();
 void delay(int milliseconds);
 void p_read(char* buffer, int capacity);
 void readln(char* buffer, int capacity);

@@ -18,6 +18,9 @@ constexpr int kHome = '7', kEnd = '1', kPageUp = '9', kPageDown = '3';
 // F1..F10, index 1..10.
 constexpr int kFunction[11] = {0, 161, 192, 163, 164, 165, 222, 166, 170, 168, 169};
 constexpr int kShiftF1 = 201;  // Shift+F1..Shift+F10 are 201..210
+// Not a key: in a key script, the place where the player stops typing and
+// waits for the screen. Keys before it count as typed ahead.
+constexpr int kPause = -2;
 }  // namespace keys
 
 // A key as curses reports it (keypad mode) to its game code.

@@ -20,6 +20,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"down", keys::kDown},   {"left", keys::kLeft},    {"right", keys::kRight},
     {"home", keys::kHome},   {"end", keys::kEnd},      {"pgup", keys::kPageUp},
     {"pgdn", keys::kPageDown}, {"lt", '<'},            {"hash", '#'},
+    {"pause", keys::kPause},
 };
 
 std::string lower(std::string_view text) {
@@ -39,7 +40,9 @@ int function_number(std::string_view name) {
   return n >= 1 && n <= 10 ? n : 0;
 }
 
-// The game code of a name between angle brackets, or -1.
+constexpr int kUnknownName = -1;
+
+// The game code of a name between angle brackets, or kUnknownName.
 int named_key(std::string_view raw_name) {
   const std::string name = lower(raw_name);
   for (const NamedKey& key : kNamedKeys)
@@ -48,7 +51,7 @@ int named_key(std::string_view raw_name) {
   if (name.rfind("s-", 0) == 0)
     if (int f = function_number(std::string_view(name).substr(2)); f != 0)
       return keys::kShiftF1 + f - 1;
-  return -1;
+  return kUnknownName;
 }
 
 bool is_comment(std::string_view line) {
@@ -71,7 +74,7 @@ std::string parse_line(std::string_view line, std::vector<int>& out) {
       return "'<' without '>' (write <Lt> for the key '<')";
     const std::string_view name = line.substr(i + 1, close - i - 1);
     const int code = named_key(name);
-    if (code < 0) return "unknown key <" + std::string(name) + ">";
+    if (code == kUnknownName) return "unknown key <" + std::string(name) + ">";
     out.push_back(code);
     i = close;
   }

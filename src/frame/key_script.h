@@ -3,7 +3,10 @@
 // (`abc` is a, b, c); named keys stand in angle brackets: <Enter> <Esc>
 // <Space> <Tab> <BS> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn>
 // <F1>..<F10> <S-F1>..<S-F10>, <Lt> for '<' and <Hash> for '#'. A line whose
-// first non-blank character is '#' is a comment.
+// first non-blank character is '#' is a comment. <Pause> is no key: it marks
+// where the player stops typing and waits to see the screen. When the game
+// throws away the keys typed ahead (before a death screen, a level-up or a
+// question that cannot be undone), the keys up to the next <Pause> go.
 #pragma once
 
 #include <string>

@@ -19,6 +19,9 @@ class Terminal {
   // Wait for one key and return its game code: a character, a keypad digit
   // for the cursor keys, the function-key codes, 201..210 for Shift+F1..F10.
   virtual int read_key() = 0;
+  // Throw away every key typed but not yet read, so that keys typed ahead
+  // during a long action cannot answer what comes next.
+  virtual void discard_typed_keys() = 0;
   // A monotonic clock in microseconds, and a sleep on it.
   virtual std::int64_t now_us() = 0;
   virtual void sleep_ms(int ms) = 0;

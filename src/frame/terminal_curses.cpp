@@ -1,7 +1,10 @@
 #include "frame/terminal_curses.h"
 
 #include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -12,23 +15,78 @@
 #include "frame/console.h"
 #include "frame/fatal.h"
 #include "frame/key_decoding.h"
+#include "frame/terminfo_codes.h"
 
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-// getch wakes this often so a signal's flag is seen even when it arrived just
-// before the read began.
-constexpr int kPollMs = 200;
 constexpr int kFailedReadsMeanHangUp = 5;
 constexpr int kMaxSequence = 16;
 
 volatile std::sig_atomic_t pending_signal = 0;
 void (*termination_hook)(int) = nullptr;
 CursesTerminal* active_terminal = nullptr;
+// The waiting game sleeps until a key arrives or a handler writes a byte
+// here: a signal that comes just before the wait begins is not missed, and
+// nothing wakes the game while it waits.
+int wake_pipe[2] = {-1, -1};
+void (*curses_resize_handler)(int) = nullptr;
 
-extern "C" void note_signal(int signal_number) { pending_signal = signal_number; }
+void wake_the_wait() {
+  if (wake_pipe[1] < 0) return;
+  const int saved_errno = errno;
+  [[maybe_unused]] const ssize_t ignored = ::write(wake_pipe[1], "!", 1);
+  errno = saved_errno;
+}
+
+extern "C" void note_signal(int signal_number) {
+  pending_signal = signal_number;
+  wake_the_wait();
+}
+
+// curses notes the new size in its own handler; ours then wakes the wait so
+// that the next read returns the resize.
+extern "C" void note_resize(int signal_number) {
+  if (curses_resize_handler != nullptr) curses_resize_handler(signal_number);
+  wake_the_wait();
+}
+
+void open_wake_pipe() {
+  if (wake_pipe[0] >= 0) return;
+  if (::pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+}
+
+void drain_wake_pipe() {
+  char bytes[64];
+  while (wake_pipe[0] >= 0 && ::read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+// Wraps the handler curses put on SIGWINCH (when it put one there).
+void wake_on_resize() {
+  struct sigaction old {};
+  if (sigaction(SIGWINCH, nullptr, &old) != 0) return;
+  if ((old.sa_flags & SA_SIGINFO) != 0 || old.sa_handler == SIG_DFL || old.sa_handler == SIG_IGN ||
+      old.sa_handler == note_resize)
+    return;
+  curses_resize_handler = old.sa_handler;
+  struct sigaction action = old;
+  action.sa_handler = note_resize;
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
+// Sleeps until the terminal has input (or has gone) or a handler woke us.
+// True when the terminal itself is what ended the wait.
+bool wait_for_input() {
+  pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+  const nfds_t count = wake_pipe[0] >= 0 ? 2 : 1;
+  if (::poll(waits, count, -1) < 0) return false;  // a signal: the caller looks why
+  if (count == 2 && waits[1].revents != 0) drain_wake_pipe();
+  return waits[0].revents != 0;
+}
 
 void install_signal_handlers() {
+  open_wake_pipe();
   struct sigaction action {};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
@@ -51,33 +109,11 @@ std::int64_t monotonic_us() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// The classic console numbers its colours blue-first, curses red-first.
-constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+// The classic console numbers its colours blue-first, terminals red-first.
+constexpr int kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// Pair 1 + c draws console colour c on black, except colour 0: black on black
-// would be invisible, so it is drawn black on light grey.
-void start_palette() {
-  if (!has_colors() || start_color() == ERR) return;
-  // Pair 0 becomes the terminal's own colours, so the attribute reset curses
-  // sends after every update costs a few bytes (no palette is changed).
-  use_default_colors();
-  const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16;
-  for (int color = 0; color < 16 && color + 1 < COLOR_PAIRS; ++color) {
-    const short base = kCursesColor[color & 7];
-    const short fg = static_cast<short>(sixteen && color >= 8 ? base + 8 : base);
-    const short bg = color == 0 ? COLOR_WHITE : COLOR_BLACK;
-    init_pair(static_cast<short>(color + 1), fg, bg);
-  }
-}
-
-attr_t attribute_of(int color) {
-  if (color < 0 || color > 15) return A_NORMAL;
-  if (!has_colors()) return color >= 8 ? A_BOLD : A_NORMAL;
-  const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16;
-  const attr_t bold = !sixteen && color >= 8 ? A_BOLD : A_NORMAL;
-  return COLOR_PAIR(color + 1) | bold;
-}
+constexpr int kLightGrey = 7;
+constexpr int kBrightColors = 8;
 
 bool big_enough() { return COLS >= kCols && LINES >= kRows; }
 
@@ -92,6 +128,7 @@ bool can_place_cursor() {
 void show_size_message() {
   bkgdset(' ' | A_NORMAL);
   erase();
+  clearok(curscr, TRUE);  // the game drew past curses: clear all of it
   const std::string lines[] = {
       "Lumivar needs a terminal of 80 x 25.",
       "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
@@ -142,13 +179,12 @@ CursesTerminal::CursesTerminal() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  timeout(kPollMs);
+  timeout(0);  // reads never block in curses: the game waits in wait_for_input
+  wake_on_resize();
   curs_set(0);
-  leaveok(stdscr, TRUE);  // the cursor is hidden: never spend bytes moving it
-  if (no_color != 'Y') {
-    start_palette();
-    colors_started_ = true;
-  }
+  leaveok(stdscr, TRUE);
+  codes_ = std::make_unique<TerminfoCodes>();
+  painter_ = std::make_unique<ScreenPainter>(*codes_);
   clear();
 }
 
@@ -157,60 +193,57 @@ CursesTerminal::~CursesTerminal() {
   if (active_terminal == this) active_terminal = nullptr;
 }
 
+// Colour 0 is black on light grey, every other colour is on black; a blank
+// of colour 0 stays black, so a cleared screen (blanks of colour 0) looks
+// empty. Without 16 colours the bright ones are the dark ones in bold.
+CellStyle CursesTerminal::style_of(int color, char ch) const {
+  if (color < 0 || color > 15) return CellStyle{};
+  const int colors = codes_->colors();
+  if (colors < 8) return CellStyle{-1, -1, color >= kBrightColors};
+  if (color == 0 && ch == ' ') color = kLightGrey;
+  if (color == 0) return CellStyle{COLOR_BLACK, COLOR_WHITE, false};
+  const bool sixteen = colors >= 16;
+  const int base = kTerminalColor[color & 7];
+  const bool bright = color >= kBrightColors;
+  return CellStyle{sixteen && bright ? base + kBrightColors : base, COLOR_BLACK, !sixteen && bright};
+}
+
 void CursesTerminal::clear() {
-  const bool colored = no_color != 'Y' && has_colors();
-  if (colored && !colors_started_) {
-    start_palette();
-    colors_started_ = true;
-  }
-  // The window's own background stays the terminal's default, so that the
-  // tidy-up curses sends after every update is a bare attribute reset; the
-  // blanks are painted black instead, as the game's screens assume.
-  bkgdset(' ' | A_NORMAL);
-  erase();
-  if (colored) {
-    attrset(attribute_of(7));
-    for (int row = 0; row < LINES; ++row) mvhline(row, 0, ' ', COLS);
-  }
-  move(0, 0);
+  const bool colored = no_color != 'Y' && codes_->colors() >= 8;
+  painter_->blank_all(colored ? style_of(kLightGrey, ' ') : CellStyle{});
 }
 
 void CursesTerminal::put(int col, int row, const char* text, int len, int color) {
   if (text == nullptr || len <= 0) return;
-  if (color >= 0 && !colors_started_) {
-    start_palette();
-    colors_started_ = true;
-  }
   // Only printable ASCII reaches the terminal: a control byte would move its
   // cursor and a high byte would take more than one cell.
-  char cells[kCols];
-  const int n = len < kCols ? len : kCols;
-  for (int i = 0; i < n; ++i) {
-    const unsigned char ch = static_cast<unsigned char>(text[i]);
-    cells[i] = ch >= 32 && ch < 127 ? static_cast<char>(ch) : '?';
+  for (int i = 0; i < len && col + i < kCols; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    const char ch = byte >= 32 && byte < 127 ? static_cast<char>(byte) : '?';
+    painter_->set(col + i, row, ch, style_of(color, ch));
   }
-  if (color != 0) {
-    attrset(attribute_of(color));
-    mvaddnstr(row, col, cells, n);
-    return;
+}
+
+void CursesTerminal::send(const std::string& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + sent, bytes.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone; the next read notices
+    sent += static_cast<std::size_t>(n);
   }
-  // Black text gets a light grey ground; the blanks around it stay black, so
-  // a cleared screen (blanks of colour 0) still looks empty.
-  int first = 0, last = n;
-  while (first < n && cells[first] == ' ') ++first;
-  while (last > first && cells[last - 1] == ' ') --last;
-  attrset(attribute_of(7));
-  if (first > 0) mvaddnstr(row, col, cells, first);
-  if (last < n) mvaddnstr(row, col + last, cells + last, n - last);
-  attrset(attribute_of(0));
-  if (last > first) mvaddnstr(row, col + first, cells + first, last - first);
 }
 
 void CursesTerminal::flush() {
-  // After an update curses puts the terminal back into the window's current
-  // attribute; keeping that plain makes the tidy-up a bare reset.
-  attrset(A_NORMAL);
-  if (active_) refresh();
+  if (active_) send(painter_->take_output());
+}
+
+// After curses has drawn (a resize, the size message) the terminal shows
+// what curses left, in plain attributes.
+void CursesTerminal::take_back_from_curses() {
+  refresh();
+  painter_->forget_shown();
+  painter_->note_plain_attributes();
 }
 
 void CursesTerminal::end_if_asked() {
@@ -222,19 +255,19 @@ void CursesTerminal::end_if_asked() {
 }
 
 int CursesTerminal::next_key() {
+  bool terminal_ready = false;
   for (;;) {
     end_if_asked();
-    const std::int64_t start = monotonic_us();
-    const int ch = getch();
+    const int ch = getch();  // takes what has arrived, never waits
     if (ch != ERR) {
       ended_reads_ = 0;
       return ch;
     }
-    // A read that fails long before its timeout, again and again, means the
-    // terminal has gone away (a hang-up without the signal).
-    const bool at_once = monotonic_us() - start < kPollMs * 1000 / 4;
-    ended_reads_ = at_once && errno != EINTR ? ended_reads_ + 1 : 0;
+    // A terminal that says it has input, yet gives none, again and again,
+    // has gone away (a hang-up without the signal).
+    ended_reads_ = terminal_ready && errno != EINTR ? ended_reads_ + 1 : 0;
     if (ended_reads_ >= kFailedReadsMeanHangUp) pending_signal = SIGHUP;
+    terminal_ready = wait_for_input();
   }
 }
 
@@ -253,7 +286,7 @@ int CursesTerminal::read_escape_sequence() {
     bytes += static_cast<char>(ch);
     timeout(kEscapeDelayMs);
   }
-  timeout(kPollMs);
+  timeout(0);
   return decode_sequence(bytes);
 }
 
@@ -263,20 +296,22 @@ void CursesTerminal::wait_until_big_enough() {
     const int ch = next_key();
     if (ch == KEY_RESIZE) show_size_message();
   }
+  take_back_from_curses();
   clear();
   repaint_screen();
-  refresh();
+  flush();
 }
 
 int CursesTerminal::read_key() {
   if (!active_) fatal_error("the terminal was closed while a key was awaited");
   for (;;) {
     if (!big_enough()) wait_until_big_enough();
-    refresh();
+    flush();
     const int ch = next_key();
     if (ch == KEY_RESIZE) {
       // Still big enough: paint everything again, the terminal may have lost it.
       if (big_enough()) {
+        take_back_from_curses();
         clear();
         repaint_screen();
       }
@@ -285,6 +320,10 @@ int CursesTerminal::read_key() {
     if (ch == keys::kEscape) return read_escape_sequence();
     return decode_curses_key(ch);
   }
+}
+
+void CursesTerminal::discard_typed_keys() {
+  if (active_) flushinp();
 }
 
 std::int64_t CursesTerminal::now_us() { return monotonic_us(); }
@@ -304,6 +343,10 @@ void CursesTerminal::sleep_ms(int ms) {
 void CursesTerminal::restore() {
   if (!active_) return;
   active_ = false;
+  send(painter_->plain_output());
+  // curses moves the cursor to the bottom line on the way out; it must not
+  // trust where it last left it, since the painter has moved it since.
+  mvcur(-1, -1, LINES - 1, 0);
   curs_set(1);
   endwin();
   std::fflush(stdout);

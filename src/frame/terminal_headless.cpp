@@ -6,6 +6,8 @@
 #include <utility>
 #include <iostream>
 
+#include "frame/key_decoding.h"
+
 namespace {
 
 void throw_exhausted(HeadlessTerminal&) { throw HeadlessTerminal::KeysExhausted(); }
@@ -33,12 +35,24 @@ void HeadlessTerminal::put(int col, int row, const char* text, int len, int colo
 void HeadlessTerminal::flush() { ++flushes_; }
 
 int HeadlessTerminal::read_key() {
+  // A pause nobody discarded up to is only where the player stopped typing.
+  while (!keys_.empty() && keys_.front() == keys::kPause) keys_.pop_front();
   if (keys_.empty()) on_exhausted_(*this);
+  while (!keys_.empty() && keys_.front() == keys::kPause) keys_.pop_front();
   if (keys_.empty()) throw KeysExhausted();
   const int key = keys_.front();
   keys_.pop_front();
   ++keys_read_;
   return key;
+}
+
+void HeadlessTerminal::discard_typed_keys() {
+  while (!keys_.empty()) {
+    const int key = keys_.front();
+    keys_.pop_front();
+    if (key == keys::kPause) return;
+    ++keys_discarded_;
+  }
 }
 
 void HeadlessTerminal::sleep_ms(int ms) {

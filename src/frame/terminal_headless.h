@@ -27,6 +27,9 @@ class HeadlessTerminal : public Terminal {
   void put(int col, int row, const char* text, int len, int color) override;
   void flush() override;
   int read_key() override;
+  // Keys before the next keys::kPause in the queue were typed ahead and go;
+  // the pause itself goes too, so the keys after it answer what comes next.
+  void discard_typed_keys() override;
   std::int64_t now_us() override { return clock_us_; }
   void sleep_ms(int ms) override;
   void restore() override { ++restores_; }
@@ -52,6 +55,7 @@ class HeadlessTerminal : public Terminal {
   long clears() const { return clears_; }
   long restores() const { return restores_; }
   long keys_read() const { return keys_read_; }
+  long keys_discarded() const { return keys_discarded_; }
 
  private:
   struct Cell {
@@ -63,7 +67,7 @@ class HeadlessTerminal : public Terminal {
   std::function<void(HeadlessTerminal&)> on_exhausted_;
   std::int64_t clock_us_ = 0;
   long puts_ = 0, chars_written_ = 0, flushes_ = 0, clears_ = 0, restores_ = 0,
-       keys_read_ = 0;
+       keys_read_ = 0, keys_discarded_ = 0;
 };
 
 // The end of a scripted run: write the screen to `path` (standard output when

@@ -46,7 +46,8 @@ void apply_flag(Options& options, const char* arg) {
   else if (std::strcmp(arg, "--help") == 0) options.help = true;
   else if (std::strcmp(arg, "--version") == 0) options.version = true;
   else if (std::strcmp(arg, "--key-test") == 0) options.key_test = true;
-  // Any other argument that begins with '-' has no meaning and is ignored.
+  // A mistyped option would otherwise start a new game without a word.
+  else options.unknown_option = arg;
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ Options parse_command_line(int argc, const char* const* argv) {
     } else {
       apply_flag(options, arg);
     }
-    if (!options.error.empty()) return options;
+    if (!options.error.empty() || !options.unknown_option.empty()) return options;
   }
   if (options.load && static_cast<int>(options.save_name.size()) > kMaxSaveName) {
     options.error = "The save name is too long: a name has at most " +

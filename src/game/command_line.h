@@ -15,7 +15,11 @@ struct Options {
   bool version = false;
   bool key_test = false;   // "--key-test": show the code of every key pressed
   std::string error;       // not empty: the command line is refused with this text
+  std::string unknown_option;  // not empty: an option the game does not know
 };
+
+// The exit status of a run refused for an option it does not know.
+constexpr int kUsageStatus = 2;
 
 Options parse_command_line(int argc, const char* const* argv);
 

@@ -43,7 +43,8 @@ __attribute__((format(printf, 4, 5))) void put(int column, int row, int color,
   txt_write(text);
 }
 
-const ClassRecord& my_class() { return classes[player.class_id - 1]; }
+// Creation always has a class chosen by now.
+const ClassRecord& my_class() { return *own_class(); }
 
 void write_labels() {
   static const char* const left[] = {"Name   :", "Age    :", "Sex    :", "Race   :", "Level  :",
@@ -303,7 +304,7 @@ void attributes_and_skills() {
   write_attributes();
   set_hit_points_and_mana();
   set_start_skills();
-  if ((my_class().flags & kUnarmed) != 0) check_monk_weapon();
+  if (class_has(kUnarmed)) check_monk_weapon();
   write_points();
   adjust_abilities();
   display_abilities();
@@ -349,7 +350,7 @@ void create_character() {
 void make_char() {
   create_character();
   if (player.class_id == 0) return;
-  if ((my_class().flags & kFirstSpell) != 0) new_spell();
+  if (class_has(kFirstSpell)) new_spell();
   // The character is whole from here: a hang-up on the sheet saves him.
   arm_termination_save();
   disp_char();

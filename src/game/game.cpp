@@ -79,11 +79,14 @@ bool main_loop_pass(const GameLoops& loops) {
   return true;
 }
 
+// Keys typed during the fight or the walk that ended the game must not
+// dismiss its last screens unseen.
 void farewell(int column, const char* text) {
   textcolor(12);
   gotoxy(column, 12);
   txt_write(text);
   delay(2500);
+  discard_typed_keys();
 }
 
 }  // namespace
@@ -173,7 +176,10 @@ void end_of_game() {
   }
   check_scores();
   // A score file that could not be written is told here, too.
-  if (score1 != 0 || score2 != 0 || !score_file_notice.empty()) show_scores();
+  if (score1 != 0 || score2 != 0 || !score_file_notice.empty()) {
+    discard_typed_keys();
+    show_scores();
+  }
   clrscr();
   remove_swap_file();
 }

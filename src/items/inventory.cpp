@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "character/attributes.h"
@@ -18,15 +19,15 @@
 #include "items/legacy_items.h"
 #include "items/pack.h"
 #include "items/pickup.h"
+#include "data/cell_codes.h"
 
 namespace {
 
 constexpr int kHeldRow = 3;
 constexpr int kLastRow = kHeldRow + kBodySlots;  // row 22, slot 19
-constexpr int kPlainFloor = 7;
-constexpr int kFloorBase = 1000;
 constexpr int kWornSetTrophy = 34;
 constexpr int kTrophyEnd = 998;
+constexpr int kLeftBehindColor = 14;
 
 const char* const kLabels[kBodySlots + 1] = {
     "       Up in air      :", "    a) Left Hand      :", "    b) Right Hand     :",
@@ -37,20 +38,6 @@ const char* const kLabels[kBodySlots + 1] = {
     "    o) Ring Right 1   :", "    p) Ring Right 2   :", "    q) Robe           :",
     "    r) Boots          :", "    s) Helm           :",
 };
-
-// The record the caller may read after the screen is left (ENTER on the held
-// row). Runs take turns between two records, so an item chosen for use stays
-// intact while using it opens the screen once more (a gem choosing its
-// setting, a stone its target, a summoned gift).
-Item selections[2];
-int current_selection = 0;
-
-Item& next_selection() {
-  current_selection ^= 1;
-  Item& record = selections[current_selection];
-  record = Item{};
-  return record;
-}
 
 // The answer of the last 'P' key, shown again once the screen is redrawn so
 // the player sees whether the item went into the pack.
@@ -138,23 +125,31 @@ void count_worn_sets() {
   }
 }
 
+// An item that cannot lie here (anything but plain floor, or no floor
+// record free) is gone: the log says so, for the next screen to show.
+void say_left_behind(const Item& item) {
+  std::string line = std::string("Left behind: ") + get_name(item);
+  line.erase(line.find_last_not_of(' ') + 1);  // names come padded
+  store_message(line.c_str(), kLeftBehindColor);
+}
+
 void lay_selection_down(Item& selection, Item*& result) {
   if (selection.type == 0) return;
   int& cell = player.map[player.pos_x][player.pos_y];
-  if (cell != kPlainFloor) return;
-  const int k = find_item_slot();
-  if (k < 0) return;
+  const int k = cell == kFloorCell ? find_item_slot() : -1;
+  if (k < 0) {
+    say_left_behind(selection);
+    return;
+  }
   player.floor[k] = selection;
-  cell = kFloorBase + k;
+  cell = item_cell(k);
   if (result == &selection) result = &player.floor[k];
 }
 
 Item* leave_screen(Item& selection, Item* result) {
   check_level_legacy();
   player_attack_defense();
-  if (player.class_id >= 1 && player.class_id <= 12 &&
-      (classes[player.class_id - 1].flags & kUnarmed) != 0)
-    check_monk_weapon();
+  if (class_has(kUnarmed)) check_monk_weapon();
   lay_selection_down(selection, result);
   count_worn_sets();
   adjust_abilities();
@@ -206,8 +201,8 @@ void do_exchange(Item& held, int row) {
   show_inventory(&held);
 }
 
-Item* inventory(const Item* offered) {
-  Item& selection = next_selection();
+Item* inventory(const Item* offered, Item& selection) {
+  selection = Item{};
   Item held{};
   if (offered != nullptr) take_up(held, *offered);
   draw_screen(held);
@@ -240,6 +235,7 @@ Item* inventory(const Item* offered) {
         return leave_screen(selection, &selection);
       }
       inv_item = slot_of(row);
+      if (held.type != 0) say_left_behind(held);  // choosing a slot lets it go
       return leave_screen(selection, &player.inv[inv_item]);
     } else if (key == keys::kEscape) {
       selection = held;

@@ -8,11 +8,12 @@
 
 // Runs the screen. `offered` is an item being taken up (found, bought, made,
 // summoned) or nullptr. Returns the chosen record: a body slot's own record,
-// the floor record the held item was laid in, or the screen's selection
-// record; nullptr when the screen is left without a choice. The selection
-// record stays valid through the next run of the screen (so an item chosen
-// for use survives the screen opened while using it) and is reused after.
-Item* inventory(const Item* offered);
+// the floor record the held item was laid in, or `selection`, the caller's
+// own record, which receives the held item when it is chosen (or left in the
+// air with Escape) and nowhere to lay it; nullptr when the screen is left
+// without a choice. Since the caller owns it, an item chosen for use stays
+// intact while using it opens the screen again (a gem choosing its setting).
+Item* inventory(const Item* offered, Item& selection);
 
 // Draws the names of the held item (row 3) and of the nineteen slots.
 void show_inventory(const Item* held);

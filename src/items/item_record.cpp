@@ -116,7 +116,7 @@ const char* get_name(const Item& item) {
   } else {
     name = name.substr(0, name.find(' '));
     // A character holding Detect Curse (intrinsic 18) sees what the plus is.
-    if (has_intrinsic(18)) {
+    if (has_intrinsic(kIntrinsicDetectCurse)) {
       if (item.plus < 0) name += " (Cursed)";
       if (item.plus > 0) name += " (Blessed)";
     }

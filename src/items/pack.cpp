@@ -9,11 +9,10 @@
 #include "ui/prompts.h"
 #include "items/item_record.h"
 #include "items/pickup.h"
+#include "data/cell_codes.h"
 
 namespace {
 
-constexpr int kFloorBase = 1000;
-constexpr int kLoreBookBase = 2000;
 constexpr int kPackLines = 16;  // places per column of the pack screen
 constexpr int kFirstPackRow = 6;
 
@@ -72,20 +71,20 @@ int free_pack_place() {
 
 void pack_it(int terrain) {
   int& cell = cell_under_player();
-  if (cell >= kLoreBookBase) {
+  if (cell >= kFirstLoreBookCell) {
     // A lore book is read where it lies; it has no floor record to pack.
     clear_prompt();
     msg("Read it where it lies.", 14);
     return;
   }
-  if (cell < kFloorBase) return;
+  if (!is_item_cell(cell)) return;
   const int place = free_pack_place();
   if (place == 0) {
     clear_prompt();
     msg("Pack full !!!", 14);
     return;
   }
-  Item& lying = player.floor[cell - kFloorBase];
+  Item& lying = player.floor[floor_slot_of(cell)];
   if (lying.type != 0) {
     count_packed_pick_up(lying.rarity);
     if (lying.rarity > 0) count_item_trophies(lying);

@@ -72,7 +72,8 @@ void summon_item(int link) {
   const Item* found = find_linked_item(link);
   if (found == nullptr) return;
   saveScreen();
-  inventory(found);
+  Item selection{};
+  inventory(found, selection);
   restoreScreen();
 }
 
@@ -129,7 +130,8 @@ void perform_effect(Item& item) {
 }
 
 void enchant(int code, int limit) {
-  Item* target = inventory(nullptr);
+  Item selection{};
+  Item* target = inventory(nullptr, selection);
   if (target == nullptr || !enchantable_type(target->type)) {
     redraw_map_screen();
     return;
@@ -150,7 +152,8 @@ void enchant(int code, int limit) {
 
 void socket_item(Item& gem) {
   const int code = gem.effect_number;
-  Item* target = inventory(nullptr);
+  Item selection{};
+  Item* target = inventory(nullptr, selection);
   if (target == nullptr || target == &gem || target->effect_class == kLegacyItem) return;
   const int sockets = std::min(target->socket_count, 3);
   for (int s = sockets - 1; s >= 0; --s) {

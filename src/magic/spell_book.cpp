@@ -10,12 +10,14 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "data/spell_kinds.h"
 #include "data/state.h"
 #include "data/table_counts.h"
 #include "data/tables.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
+#include "data/item_codes.h"
 
 namespace {
 
@@ -23,7 +25,6 @@ constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 constexpr int kTab = 9;
-constexpr int kIntrinsicReducedMana = 14;
 // Longest text the prompts keep: a key slot's width less its terminator.
 constexpr std::size_t kMaxTyped = sizeof(player.spell_key[0]) - 1;
 // The list's two columns of rows 3..24.
@@ -90,7 +91,7 @@ std::vector<int> learnable_spells(int max_level, int school) {
   std::vector<int> list;
   for (int s = 1; s <= num_spells && s < spells_records; ++s) {
     const Spell& spell = spells[s];
-    if (spell.kind == 999) break;
+    if (spell.kind == kSpellTableEnd) break;
     if (has_spell(s) == 0 && spell.school == school && spell.level <= max_level) list.push_back(s);
   }
   return list;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kUsedAltarCell = 902;
-constexpr int kUsedRunestoneCell = 903;
 constexpr int kEverythingGlows = 80;  // the altar's last ten draws out of 90
 
 void identify_everything() {

@@ -15,14 +15,15 @@
 #include "ui/prompts.h"
 #include "frame/random.h"
 #include "items/item_record.h"
+#include "data/cell_codes.h"
+#include "data/creature_states.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kGroups = 60;
 
 bool is_monk() {
-  if (player.class_id < 1 || player.class_id > 12) return false;
-  return (classes[player.class_id - 1].flags & kUnarmed) != 0;
+  return class_has(kUnarmed);
 }
 
 bool is_melee_type(int type) {
@@ -33,8 +34,7 @@ void lower_align(int amount) { player.align = player.align > amount ? player.ali
 
 // The group whose code lies on the character's cell, or 0.
 int group_here() {
-  const int g = -player.map[player.pos_x][player.pos_y];
-  return g >= 1 && g <= kGroups ? g : 0;
+  return group_of(player.map[player.pos_x][player.pos_y]);
 }
 
 // What the weapon in the right hand adds to the chance: its plus, and the
@@ -50,7 +50,7 @@ int weapon_chance(const Item& w) {
 }
 
 int blow_chance(const Creature& leader) {
-  int c = (player.level / 2 - leader.level) * 2 + 10 + get_bonus(1100) +
+  int c = (player.level / 2 - leader.level) * 2 + 10 + get_bonus(bonus_code(kBonusToHit)) +
           4 * player.ability[kAbilityAttack] + get_skill(kSkillCombat);
   c += weapon_chance(player.inv[kRightHand]);
   if (leader.fear > 0) c += 10;
@@ -106,7 +106,7 @@ void land_blow(Creature& leader) {
     prompt("Poisoned !!!");
   }
   if (is_monk()) monk_strike(leader);
-  if (leader.attack_kind > 9) lower_align(5);
+  if (is_peaceful(leader)) lower_align(5);
   int d = blow_damage();
   char line[32];
   if (u_random(100) < get_crit()) {
@@ -143,8 +143,8 @@ void hit_enemy() {
   if (g == 0) return;
   Creature& leader = player.map_mon[1][g];
   int c = blow_chance(leader);
-  if (leader.attack_kind > 9) {
-    leader.attack_kind -= 10;
+  if (is_peaceful(leader)) {
+    turn_hostiler(leader);
     lower_align(20);
   }
   if (c < 10) c = 10;

@@ -11,6 +11,7 @@
 #include "frame/random.h"
 #include "magic/item_use.h"
 #include "magic/spell_book.h"
+#include "data/spell_kinds.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ namespace {
 // numbered effect, and come with the fights and the effects; such a spell is
 // not cast yet, so it costs no mana.
 bool castable_kind(int kind) {
-  return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 15;
+  return kind == kSpellHealing || kind == kSpellBlink || kind == kSpellProtection || kind == kSpellTeleport ||
+         kind == kSpellEnchant;
 }
 
 void protect(const Spell& s) {
@@ -39,14 +41,14 @@ void heal_and_feed(const Spell& s) {
 
 void work_spell(const Spell& s) {
   switch (s.kind) {
-    case 1:
+    case kSpellBlink:
       do_blink();
       protect(s);
       break;
-    case 2:
+    case kSpellProtection:
       protect(s);
       break;
-    case 15:
+    case kSpellEnchant:
       enchant(s.value, player.level < 13 ? 1 : player.level > 24 ? 3 : 2);
       break;
     default:
@@ -58,7 +60,7 @@ void work_spell(const Spell& s) {
 
 void cast_spell(int n) {
   const int s = castspell(n);
-  const bool known = s > 0 && s < spells_records && spells[s].kind != 999;
+  const bool known = s > 0 && s < spells_records && spells[s].kind != kSpellTableEnd;
   if (!known || player.mana < mana_cost(spells[s].cost)) {
     msg("Not enough Mana!!", 14);
   } else if (castable_kind(spells[s].kind)) {

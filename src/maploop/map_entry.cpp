@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kMerchantCell = 520;
-constexpr int kHouseForSaleCell = 247;
-constexpr int kOwnHouseCell = 248;
 
 bool flying_mount(int sprite) { return sprite == 133 || sprite == 155 || sprite == 159; }
 bool riding_mount(int sprite) {
@@ -131,6 +128,6 @@ void enter_map() {
   else enter_dungeon();
   centre_view(player.pos_x, player.pos_y);
   draw_arrival();
-  exitf = 0;
+  exitf = kMapStays;
   stats.cleared_mask = 0;
 }

@@ -23,13 +23,10 @@
 #include "items/pack.h"
 #include "magic/spell_book.h"
 #include "scores/character_sheet.h"
+#include "data/creature_states.h"
 
 namespace {
 
-constexpr int kWaterCell = 4;
-constexpr int kMountainCell = 3;
-constexpr int kTownWallCell = 30;
-constexpr int kJammedDoorCell = 33;
 constexpr int kClairvoyanceKey = 3;  // F3 explores at once
 
 bool in_gateway() { return player.quest_state == '*'; }
@@ -56,9 +53,9 @@ char valid(int x, int y) {
 
 bool hostile_group_here() {
   const int code = player.map[player.pos_x][player.pos_y];
-  if (code >= 0 || code < -kGroups) return false;
-  const Creature& leader = player.map_mon[1][-code];
-  return leader.hp > 0 && leader.attack_kind <= 9;
+  if (!is_group(code)) return false;
+  const Creature& leader = player.map_mon[1][group_of(code)];
+  return leader.hp > 0 && is_hostile(leader);
 }
 
 // The arrival on a new level: a floor cell drawn at random, stairs back
@@ -89,7 +86,8 @@ void after_step() {
 
 void inventory_screen() {
   saveScreen();
-  inventory(nullptr);
+  Item selection{};
+  inventory(nullptr, selection);
   restoreScreen();
   auto_detect();
 }
@@ -120,10 +118,10 @@ void word_of_power() {
 
 int mode_for_exit(int exit_request) {
   switch (exit_request) {
-    case 1: return kModeQuit;
-    case 2: return kModeOverland;
-    case 4: return kModeSaveQuit;
-    case 6: return kModeDead;
+    case kMapGiveUp: return kModeQuit;
+    case kMapLeave: return kModeOverland;
+    case kMapSaveQuit: return kModeSaveQuit;
+    case kMapDeath: return kModeDead;
     default: return mod_exit;
   }
 }
@@ -193,10 +191,10 @@ bool do_command(int key) {
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
     case 'P': pack_here(); break;
-    case 'Q': exitf = 1; break;
+    case 'Q': if (really_give_up()) exitf = kMapGiveUp; break;
     case 'R': character_sheet(); break;
     case 'S':
-    case 'X': exitf = 4; break;
+    case 'X': exitf = kMapSaveQuit; break;
     case 'T': throw_command(); break;
     case 'V': soundon = soundon == 'Y' ? 'N' : 'Y'; break;
     case 'Z': show_number(); break;
@@ -219,6 +217,6 @@ void play_turn(MapVisit& visit) {
 void cave() {
   enter_map();
   MapVisit visit;
-  while (exitf == 0) play_turn(visit);
+  while (exitf == kMapStays) play_turn(visit);
   mod_exit = mode_for_exit(exitf);
 }

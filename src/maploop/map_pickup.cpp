@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr int kChestCell = 79;
-constexpr int kTorchCell = 84;
 constexpr int kTorchTurns = 2000;
 
 int& cell_here() { return player.map[player.pos_x][player.pos_y]; }
-
-bool is_item_cell(int code) { return code >= kFirstItemCell && code < kFirstLoreBookCell; }
 
 // A lore book: its texts are read and the place's quest is done. The book
 // stays where it lies. (The texts themselves are shown on the scroll of the
@@ -34,7 +30,7 @@ bool is_item_cell(int code) { return code >= kFirstItemCell && code < kFirstLore
 void read_lore_book(int code) {
   saveScreen();
   for (int r = 0; r < lore_records && lore[r].region <= 98; ++r) {
-    if (lore[r].number != code - 1000) continue;
+    if (lore[r].number != lore_number_of(code)) continue;
     player.lore_seen[r] = 255;
     if (player.cur_link >= 0 && player.cur_link < 1000) player.quest[player.cur_link] = 'Y';
   }
@@ -45,11 +41,12 @@ void read_lore_book(int code) {
 // down again on leaving it always finds a free floor record, even on a floor
 // that is otherwise full.
 void take_item(int code) {
-  const Item found = player.floor[code - kFirstItemCell];
-  player.floor[code - kFirstItemCell].type = 0;
+  const Item found = player.floor[floor_slot_of(code)];
+  player.floor[floor_slot_of(code)].type = 0;
   cell_here() = kFloorCell;
   saveScreen();
-  inventory(&found);
+  Item selection{};
+  inventory(&found, selection);
   restoreScreen();
 }
 
@@ -65,14 +62,14 @@ void open_chest() {
 
 // The item chosen on the inventory screen, or nullptr; the item lying
 // underfoot is taken up into the screen first.
-Item* choose_item_to_use() {
+Item* choose_item_to_use(Item& selection) {
   const int code = cell_here();
-  if (!is_item_cell(code)) return inventory(nullptr);
-  const Item found = player.floor[code - kFirstItemCell];
-  player.floor[code - kFirstItemCell].type = 0;
+  if (!is_item_cell(code)) return inventory(nullptr, selection);
+  const Item found = player.floor[floor_slot_of(code)];
+  player.floor[floor_slot_of(code)].type = 0;
   cell_here() = kFloorCell;
   show_spot(player.pos_x, player.pos_y);
-  return inventory(&found);
+  return inventory(&found, selection);
 }
 
 bool is_floor_record(const Item* item) {
@@ -88,7 +85,7 @@ void use_up(Item& item) {
   // An item used where it lies (put down on leaving the screen) and used up
   // leaves bare floor behind.
   if (item.type == 0 && is_floor_record(&item) &&
-      cell_here() == kFirstItemCell + static_cast<int>(&item - player.floor))
+      cell_here() == item_cell(static_cast<int>(&item - player.floor)))
     cell_here() = kFloorCell;
 }
 
@@ -107,18 +104,19 @@ void redraw_map_screen() {
 
 void get_command() {
   const int code = cell_here();
-  if (code >= kFirstLoreBookCell && code <= 2999) {
+  if (is_lore_book(code)) {
     read_lore_book(code);
   } else if (is_item_cell(code)) {
     take_item(code);
   } else if (code == kTorchCell) {
     cell_here() = kFloorCell;
     player.torches += 1;
-  } else if (code == kChestCell) {
+  } else if (code == kTreasureCell) {
     open_chest();
   } else {
     saveScreen();
-    inventory(nullptr);
+    Item selection{};
+    inventory(nullptr, selection);
     restoreScreen();
   }
   show_spot(player.pos_x, player.pos_y);
@@ -127,7 +125,8 @@ void get_command() {
 }
 
 void use_command() {
-  Item* chosen = choose_item_to_use();
+  Item selection{};
+  Item* chosen = choose_item_to_use(selection);
   if (chosen != nullptr && chosen->type != 0) use_up(*chosen);
   redraw_map_screen();
 }

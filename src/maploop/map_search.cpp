@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kDisarmedTrapCell = 40;
 
 bool on_grid(int x, int y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
 
@@ -20,7 +19,7 @@ void reveal_traps() {
     for (int y = player.pos_y - 1; y <= player.pos_y + 1; ++y) {
       if (!on_grid(x, y)) continue;
       int& cell = player.map[x][y];
-      if (cell >= 800 && cell <= 899) {
+      if (looks_like_floor(cell)) {
         cell = kDisarmedTrapCell;
         player.seen[x][y] = 0;  // so that the next exploring draws it anew
       }

@@ -9,10 +9,11 @@
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "data/cell_codes.h"
+#include "data/creature_states.h"
 
 namespace {
 
-constexpr int kGroups = 60;
 constexpr int kCostumeTrophy = 38;
 constexpr int kTrophyEnd = 998;
 
@@ -34,8 +35,7 @@ bool ask_direction(const char* question, KeypadStep& step) {
 int group_at(KeypadStep step) {
   const int x = player.pos_x + step.dx, y = player.pos_y + step.dy;
   if (x < 0 || x >= kMapSize || y < 0 || y >= kMapSize) return 0;
-  const int g = -player.map[x][y];
-  return g >= 1 && g <= kGroups ? g : 0;
+  return group_of(player.map[x][y]);
 }
 
 // Calling in costume: the armour (slot 12) and the piece held in the right
@@ -60,7 +60,7 @@ bool greet_in_costume() {
 }
 
 void greet(Creature& leader) {
-  leader.attack_kind += 10;
+  turn_friendlier(leader);
   greet_in_costume();
   count_up(stats.conversations);
 }
@@ -77,7 +77,7 @@ void welcome(Creature& leader, int g, int x, int y) {
   Creature& member = player.party[slot];
   member = leader;
   member.exp = needed(member.level);
-  member.attack_kind -= 10;
+  turn_hostiler(member);
   member.service = 255;
   player.map[x][y] = leader.under;
   for (int m = 1; m <= 5; ++m) player.map_mon[m][g] = Creature{};
@@ -86,12 +86,12 @@ void welcome(Creature& leader, int g, int x, int y) {
 
 void ask_to_join(int g, int x, int y) {
   Creature& leader = player.map_mon[1][g];
-  if (leader.attack_kind < 10) {
+  if (is_hostile(leader)) {
     msg("No Way Scum!!!", 14);
     return;
   }
   const int p = 5 * player.level - 5 * leader.level;
-  if (leader.attack_kind >= 20 || 2 * p + 49 < u_random(100)) {
+  if (was_spoken_to(leader) || 2 * p + 49 < u_random(100)) {
     msg("No Thanks.", 14);
     return;
   }
@@ -109,8 +109,8 @@ void talk_command() {
     return;
   }
   Creature& leader = player.map_mon[1][g];
-  if (leader.attack_kind < 10) prompt("Die Scum!!!");
-  else if (leader.attack_kind < 20) greet(leader);
+  if (is_hostile(leader)) prompt("Die Scum!!!");
+  else if (!was_spoken_to(leader)) greet(leader);
   else msg("Hello!!", 9);
 }
 

@@ -29,36 +29,20 @@
 #include "overland/time_and_months.h"
 #include "scores/trophies.h"
 #include "scores/damage_statistics.h"
+#include "data/creature_states.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kDisarmedTrapCell = 40;
-constexpr int kPhaseDoorCell = 42;
-constexpr int kLevitationIntrinsic = 4;
-constexpr int kSearchIntrinsic = 6;
-constexpr int kHasteIntrinsic = 7;
-constexpr int kDetectTraps = 16;
-constexpr int kIdentification = 17;
-constexpr int kDetectUpStairs = 21;
-constexpr int kDetectDownStairs = 22;
-constexpr int kSustenance = 32;
-constexpr int kFieldWard = 35;
 constexpr int kBlankPicture = 10;
 constexpr int kMaxLevelUps = 200;  // a broken experience curve cannot hold the turn
 
-bool class_has(int flag) {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & flag) != 0;
-}
 
 bool in_town() { return player.in_place == 'Y'; }
 
-int group_at(int x, int y) {
-  const int code = player.map[x][y];
-  return code < 0 && code >= -kGroups ? -code : 0;
-}
+int group_at(int x, int y) { return group_of(player.map[x][y]); }
 
-bool hostile(const Creature& c) { return c.hp > 0 && c.attack_kind <= 9; }
+bool hostile(const Creature& c) { return c.hp > 0 && is_hostile(c); }
 
 // Counts a timer down; answers whether it has just run out.
 bool count_down(int& timer) {
@@ -76,7 +60,7 @@ void grow_in_levels() {
 void sense_traps() {
   for (int x = std::max(player.pos_x - 1, 1); x <= std::min(player.pos_x + 1, 100); ++x)
     for (int y = std::max(player.pos_y - 1, 1); y <= std::min(player.pos_y + 1, 100); ++y) {
-      if (player.map[x][y] < 800 || player.map[x][y] > 899) continue;
+      if (!looks_like_floor(player.map[x][y])) continue;
       player.map[x][y] = kDisarmedTrapCell;
       player.seen[x][y] = 1;
       show_spot(x, y);
@@ -85,8 +69,8 @@ void sense_traps() {
 
 void identify_underfoot() {
   const int code = player.map[player.pos_x][player.pos_y];
-  if (code < kFirstItemCell || code >= kFirstLoreBookCell) return;
-  Item& item = player.floor[code - kFirstItemCell];
+  if (!is_item_cell(code)) return;
+  Item& item = player.floor[floor_slot_of(code)];
   if (item.type == 0 || item.level < 0) return;
   item.level = -1;
   msg(get_name(item), 14);
@@ -101,7 +85,7 @@ void halve_hit_points(const char* text) {
 
 // Hidden traps do not fire under a levitating character.
 void cell_underfoot() {
-  const bool levitating = has_intrinsic(kLevitationIntrinsic);
+  const bool levitating = has_intrinsic(kIntrinsicLevitation);
   switch (player.map[player.pos_x][player.pos_y]) {
     case kFirstTrapCell:
       if (player.effect[kSleep] <= 0 && !levitating) sleep_trap();
@@ -116,7 +100,7 @@ void cell_underfoot() {
       if (!levitating) teleport_trap();
       break;
     case kForceFieldCell:
-      if (!has_intrinsic(kFieldWard)) halve_hit_points("ZZZZAAAAPPPP!!!!!");
+      if (!has_intrinsic(kIntrinsicFieldWard)) halve_hit_points("ZZZZAAAAPPPP!!!!!");
       break;
     case kFireWallCell: halve_hit_points("SIZZLE!!!!!"); break;
     case kWaterWallCell: halve_hit_points("GLUB GLUB!!!"); break;
@@ -129,7 +113,7 @@ void cell_underfoot() {
 void group_turn(int x, int y, Creature& leader) {
   if (leader.speed < 0 && los(player.pos_x, player.pos_y, x, y, 'Y') != 0)
     leader.speed = -leader.speed;
-  if (leader.missile != 0 && leader.attack_kind <= 9 && leader.speed < 0) return;
+  if (leader.missile != 0 && is_hostile(leader) && leader.speed < 0) return;
   if (leader.speed >= 0) move_enemy(x, y);
 }
 
@@ -139,12 +123,11 @@ void groups_act() {
       const int g = group_at(x, y);
       if (g == 0) continue;
       Creature& leader = player.map_mon[1][g];
-      if (leader.hp > 0 && leader.attack_kind < 100 && leader.sleep == 0)
+      if (leader.hp > 0 && !has_acted(leader) && leader.sleep == 0)
         group_turn(x, y, leader);
     }
   for (int g = 1; g <= kGroups; ++g) {
-    byte& kind = player.map_mon[1][g].attack_kind;
-    if (kind >= 100) kind = static_cast<byte>(kind - 100);
+    clear_acted(player.map_mon[1][g]);
   }
 }
 
@@ -175,7 +158,7 @@ void party_rests() {
 bool find_group(int g, int& gx, int& gy) {
   for (gx = 1; gx <= 100; ++gx)
     for (gy = 1; gy <= 100; ++gy)
-      if (player.map[gx][gy] == -g) return true;
+      if (player.map[gx][gy] == group_cell(g)) return true;
   return false;
 }
 
@@ -261,7 +244,7 @@ void party_service() {
 }
 
 void regenerate() {
-  player.hp_regen -= get_hpr();
+  player.hp_regen -= class_regen_bonus() + get_hpr();
   if (player.hp_regen < 1) {
     player.hp_regen = 20;
     if (player.hp < get_mhp()) ++player.hp;
@@ -291,7 +274,7 @@ void leave_town_by_edge() {
   const int x = player.pos_x, y = player.pos_y;
   if (x != 1 && x != 100 && y != 1 && y != 100) return;
   save_town_seen();
-  exitf = 2;
+  exitf = kMapLeave;
 }
 
 int stairs_arrow(int tx, int ty) {
@@ -304,7 +287,7 @@ int stairs_arrow(int tx, int ty) {
 }
 
 void stairs_sense() {
-  const bool up = has_intrinsic(kDetectUpStairs), down = has_intrinsic(kDetectDownStairs);
+  const bool up = has_intrinsic(kIntrinsicDetectUp), down = has_intrinsic(kIntrinsicDetectDown);
   putimage(400, 675, select_sprite(kBlankPicture));
   if (!up && !down) return;
   int best = 99999, tx = 0, ty = 0;
@@ -323,10 +306,10 @@ void stairs_sense() {
 }
 
 void end_of_turn_checks() {
-  if (player.dlevel == 0) exitf = 2;
-  if (player.hp < 1) exitf = 6;
-  if (player.health == 0) exitf = 6;
-  if (has_intrinsic(kSustenance) && player.health < 100) ++player.health;
+  if (player.dlevel == 0) exitf = kMapLeave;
+  if (player.hp < 1) exitf = kMapDeath;
+  if (player.health == 0) exitf = kMapDeath;
+  if (has_intrinsic(kIntrinsicNoHunger) && player.health < 100) ++player.health;
 }
 
 }  // namespace
@@ -346,13 +329,13 @@ void turn_upkeep(char& haste, bool discovered) {
   show_player();
   if (player.align <= 0 && !class_has(kAssassinFlag)) make_assassin();
   grow_in_levels();
-  if (has_intrinsic(kDetectTraps)) sense_traps();
-  if (has_intrinsic(kIdentification)) identify_underfoot();
+  if (has_intrinsic(kIntrinsicDetectTraps)) sense_traps();
+  if (has_intrinsic(kIntrinsicIdentification)) identify_underfoot();
   cell_underfoot();
-  if (has_intrinsic(kSearchIntrinsic)) search();
+  if (has_intrinsic(kIntrinsicAutoSearch)) search();
   if (haste == ' ') {
     monsters_phase();
-    if (has_intrinsic(kHasteIntrinsic)) haste = '*';
+    if (has_intrinsic(kIntrinsicSpeed)) haste = '*';
     if (word_counter > 0) --word_counter;
     slow_timers();
     monk_powers();

@@ -13,10 +13,10 @@
 #include "ui/prompts.h"
 #include "overland/overland_display.h"
 #include "overland/regions.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kTimeTravel = 30;
 constexpr int kDescriptionLength = sizeof player.beacon_name[0] - 1;  // 31
 
 bool valid(int n) { return n >= 1 && n <= kBeacons; }
@@ -60,7 +60,7 @@ void redraw_land() {
 }  // namespace
 
 void new_tardis(int n) {
-  if (!has_intrinsic(kTimeTravel) || !valid(n)) return;
+  if (!has_intrinsic(kIntrinsicTardis) || !valid(n)) return;
   player.beacon_x[n] = static_cast<byte>(player.pos_x);
   player.beacon_y[n] = static_cast<byte>(player.pos_y);
   player.beacon_map[n] = static_cast<byte>(player.land_map);
@@ -73,7 +73,7 @@ void new_tardis(int n) {
 }
 
 void tardis(int n) {
-  if (!has_intrinsic(kTimeTravel) || !valid(n)) return;
+  if (!has_intrinsic(kIntrinsicTardis) || !valid(n)) return;
   const int r = player.beacon_map[n];
   if (r < 1 || r > 12) return;
   switch_region(r);
@@ -94,7 +94,7 @@ void beacon_log_line(int n, char* buffer, int size) {
 }
 
 void show_beacon_log() {
-  if (!has_intrinsic(kTimeTravel)) return;
+  if (!has_intrinsic(kIntrinsicTardis)) return;
   textmode(0);
   textcolor(2);
   gotoxy(29, 1);

@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "dungeon/stocking.h"
 #include "frame/random.h"
+#include "data/creature_states.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int code_under_player() {
 }
 
 bool fits(const Creature& c, const EncounterWindow& w) {
-  return c.level >= w.lo && c.level <= w.hi && (c.attack_kind & 0xff) <= 9;
+  return c.level >= w.lo && c.level <= w.hi && is_hostile(c);
 }
 
 void fill_member(Creature& member, const Creature& tmpl, int under) {

@@ -20,13 +20,14 @@
 #include "magic/item_use.h"
 #include "overland/overland_display.h"
 #include "overland/regions.h"
+#include "data/item_codes.h"
+#include "data/cell_codes.h"
 
 namespace {
 
-constexpr int kMountains = 3, kWater = 4, kCity = 5, kDungeon = 11, kShip = 12;
-constexpr int kVillage = 17, kOpenGateway = 31;
-constexpr int kFoldingBoat = 33, kFlight = 34;
-constexpr int kHuntingSkill = 4, kScoutingSkill = 5, kBoatingSkill = 12;
+// Hunting is practised as the skill numbered 4.
+constexpr int kHuntingSkill = 4;
+
 constexpr int kVillageMap = 15;
 constexpr int kGatewayDifficulty = 20;
 constexpr int kGatewayLink = 99, kVillageLink = -1;
@@ -76,9 +77,9 @@ void spend_charge(Item& item) {
   if (item.charges <= 0) item.type = 0;
 }
 
-Item* choose_item() {
+Item* choose_item(Item& selection) {
   saveScreen();
-  Item* chosen = inventory(nullptr);
+  Item* chosen = inventory(nullptr, selection);
   restoreScreen();
   return chosen;
 }
@@ -100,20 +101,20 @@ void undo_step(int region, int x, int y, int view_x, int view_y) {
 
 bool terrain_passes(int code, bool aboard) {
   if (aboard) {
-    if (code == kWater) {
-      add_skill(kBoatingSkill, 1);
+    if (code == kWaterCell) {
+      add_skill(kSkillBoating, 1);
       return true;
     }
-    return has_intrinsic(kFlight);
+    return has_intrinsic(kIntrinsicFlight);
   }
-  if (code != kMountains && code != kWater) return true;
+  if (code != kMountainCell && code != kWaterCell) return true;
   if (player.winged != 0) return true;
   // The folding boat is used, and practised, even by a character who could fly.
-  if (code == kWater && has_intrinsic(kFoldingBoat)) {
-    add_skill(kBoatingSkill, 1);
+  if (code == kWaterCell && has_intrinsic(kIntrinsicWaterTravel)) {
+    add_skill(kSkillBoating, 1);
     return true;
   }
-  return has_intrinsic(kFlight);
+  return has_intrinsic(kIntrinsicFlight);
 }
 
 void move_land(int dx, int dy) {
@@ -135,13 +136,13 @@ void move_land(int dx, int dy) {
 void toggle_ship() {
   int& cell = cell_under_player();
   if (player.on_ship != '*') {
-    if (cell == kShip) {
+    if (cell == kShipCell) {
       player.on_ship = '*';
-      cell = kWater;
+      cell = kWaterCell;
     }
   } else {
     player.on_ship = ' ';
-    cell = kShip;
+    cell = kShipCell;
     show_spot(player.pos_x, player.pos_y);
     player.ship_x = player.pos_x;
     player.ship_y = player.pos_y;
@@ -152,7 +153,7 @@ void toggle_ship() {
 
 int enter_place() {
   switch (cell_under_player()) {
-    case kOpenGateway:
+    case kOpenGatewayCell:
       set_place_name("The Gateway");
       player.in_place = 'N';
       player.dlevel = 0;
@@ -160,19 +161,19 @@ int enter_place() {
       player.quest_state = '*';
       player.cur_link = kGatewayLink;
       return kModeDungeon;
-    case kVillage:
+    case kVillageCell:
       player.dlevel = 0;
       set_place_name("Village");
       player.in_place = 'Y';
       player.place_map = kVillageMap;
       player.cur_link = kVillageLink;
       return kModeTown;
-    case kCity: {
-      const int link = find_link(kCity);
+    case kCityCell: {
+      const int link = find_link(kCityCell);
       return link < 0 ? 0 : enter_town(link);
     }
-    case kDungeon: {
-      const int link = find_link(kDungeon);
+    case kDungeonCell: {
+      const int link = find_link(kDungeonCell);
       return link < 0 ? 0 : enter_dungeon(link);
     }
     default:
@@ -187,7 +188,8 @@ void eat_food() {
     prompt("Too full to eat any more");
     return;
   }
-  Item* chosen = choose_item();
+  Item selection{};
+  Item* chosen = choose_item(selection);
   if (chosen != nullptr && chosen->type == kFood) {
     spend_charge(*chosen);
     perform_effect(*chosen);
@@ -198,7 +200,8 @@ void eat_food() {
 }
 
 void use_item() {
-  Item* chosen = choose_item();
+  Item selection{};
+  Item* chosen = choose_item(selection);
   show_spot(player.pos_x, player.pos_y);
   show_land_player();
   if (chosen != nullptr) {
@@ -240,8 +243,9 @@ void hunt() {
   if (u_random(100) >= chance) return;
   if (const Item* game = find_linked_item(kFoodLink)) {
     Item catch_of_the_day = *game;
-    inventory(&catch_of_the_day);
+    Item selection{};
+    inventory(&catch_of_the_day, selection);
   }
   show_land_screen();
-  add_skill(kScoutingSkill, 1);
+  add_skill(kSkillScouting, 1);
 }

@@ -9,11 +9,11 @@
 #include "frame/console.h"
 #include "ui/message_panel.h"
 #include "ui/sprites.h"
+#include "data/item_codes.h"
 
 namespace {
 
 constexpr int kBlank = 10;
-constexpr int kTardis = 30;
 
 // The window may reach past the region's edge right after a crossing; cells
 // outside the grid are drawn blank.
@@ -111,7 +111,7 @@ void upland_help() {
   txt_writeln("");
   textcolor(14);
   for (const char* command : kCommands) write_command(27, command);
-  if (has_intrinsic(kTardis)) {
+  if (has_intrinsic(kIntrinsicTardis)) {
     write_command(27, "T - Tardis Destination Log");
     write_command(20, "F1 - F10 - Program Tardis Destination");
     write_command(12, "<SHIFT> F1 - F10 - Go to Tardis Destination");
@@ -120,6 +120,10 @@ void upland_help() {
   gotoxy(28, 24);
   txt_write("Press any key to continue");
   readkey();
+  redraw_land_screen();
+}
+
+void redraw_land_screen() {
   graphmode();
   show_land();
   show_sm_land();

@@ -14,6 +14,9 @@ void remove_land_player();
 void show_sm_land();
 // The overland command list; then the overland screen is drawn again.
 void upland_help();
+// The overland screen after a screen that covered it: the land view, the
+// small map, the side panel and the marker; the message lines stay blank.
+void redraw_land_screen();
 
 // The small-map colour of an overland cell code.
 int land_map_color(int code);

@@ -28,11 +28,10 @@
 #include "overland/regions.h"
 #include "overland/time_and_months.h"
 #include "scores/character_sheet.h"
+#include "data/item_codes.h"
 
 namespace {
 
-constexpr int kHpRecovery = 8, kTimeTravel = 30, kQuestCompass = 31, kNourishment = 32;
-constexpr int kUnarmedClass = 1;  // class flag bit 0: fights with bare hands
 constexpr int kHpTicks = 5, kManaTicks = 7;
 constexpr int kNoDirection = 10;
 
@@ -88,7 +87,7 @@ int worn_hp_recovery() {
   int total = 0;
   for (int slot = 1; slot <= kHelmSlot; ++slot) {
     const Item& item = player.inv[slot];
-    if (item.effect_class == kIntrinsic && item.effect_number == kHpRecovery &&
+    if (item.effect_class == kIntrinsic && item.effect_number == kIntrinsicHpRecover &&
         counts_for_intrinsic(slot, item.type))
       total += item.power;
   }
@@ -132,10 +131,6 @@ void show_quest_compass() {
   putimage(400, 675, select_sprite(compass_reading));
 }
 
-bool unarmed_class() {
-  const int id = player.class_id;
-  return id >= 1 && id <= 12 && (classes[id - 1].flags & kUnarmedClass) != 0;
-}
 
 }  // namespace
 
@@ -174,8 +169,8 @@ void land_command(int key) {
     case 'E': toggle_ship(); break;
     case 'h': hunt(); break;
     case 'H': show_icons(); show_land_screen(); break;
-    case 'R': disp_char(); show_land_screen(); break;
-    case 'Q': exitf = kModeQuit; break;
+    case 'R': disp_char(); redraw_land_screen(); break;
+    case 'Q': if (really_give_up()) exitf = kModeQuit; break;
     case 'X': exitf = kModeSaveQuit; break;
     case 'S': save_and_go_on(); break;
     case 'u': use_item(); break;
@@ -189,13 +184,13 @@ void land_command(int key) {
 
 void land_upkeep() {
   land_discover();
-  if (unarmed_class()) check_monk_weapon();
+  if (class_has(kUnarmed)) check_monk_weapon();
   regenerate();
   take_time();
   check_encounter();
   if (player.hp <= 0 || player.health == 0) exitf = kModeDead;
-  if (has_intrinsic(kQuestCompass)) show_quest_compass();
-  if (has_intrinsic(kNourishment) && player.health <= 99) ++player.health;
+  if (has_intrinsic(kIntrinsicDirection)) show_quest_compass();
+  if (has_intrinsic(kIntrinsicNoHunger) && player.health <= 99) ++player.health;
 }
 
 void end_land() {

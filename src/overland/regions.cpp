@@ -13,6 +13,8 @@
 #include "frame/fatal.h"
 #include "ui/sprites.h"
 #include "overland/overland_display.h"
+#include "data/cell_codes.h"
+#include "data/item_codes.h"
 
 namespace {
 
@@ -20,9 +22,6 @@ constexpr int kAcross = 4;
 constexpr int kRegions = 12;
 constexpr int kGatewayRegion = 12;
 constexpr int kGatewayX = 80, kGatewayY = 78;
-constexpr int kOpenGateway = 31, kClosedGateway = 32;
-constexpr int kShipCell = 12;
-constexpr int kGatewayKey = 29, kSecondGatewayKey = 28;
 
 [[noreturn]] void swap_file_lost() { fatal_error("Could not open temp01.$$$"); }
 
@@ -82,9 +81,9 @@ void mark_region() {
   const int r = player.land_map;
   if (r >= 1 && r <= kRegions)
     std::snprintf(player.place_name, sizeof player.place_name, "%s", regions[r - 1]);
-  if (r == kGatewayRegion && player.quest_state == ' ' && has_intrinsic(kGatewayKey))
+  if (r == kGatewayRegion && player.quest_state == ' ' && has_intrinsic(kIntrinsicSeeGateway))
     player.map[kGatewayX][kGatewayY] =
-        has_intrinsic(kSecondGatewayKey) ? kOpenGateway : kClosedGateway;
+        has_intrinsic(kIntrinsicActivateGateway) ? kOpenGatewayCell : kClosedGatewayCell;
   const bool ship_here = player.on_ship != '*' && player.ship_map == r && player.ship_x >= 1 &&
                          player.ship_x <= 100 && player.ship_y >= 1 && player.ship_y <= 100;
   if (ship_here) player.map[player.ship_x][player.ship_y] = kShipCell;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kRidingSkill = 11;
 constexpr double kMonthlyRate = 0.005;
 
 struct StepCost {
@@ -75,7 +74,7 @@ int step_minutes(int code, bool riding, bool flying) {
 }
 
 void take_time() {
-  if (player.mount != 0 && u_random(25) == 5) add_skill(kRidingSkill, 1);
+  if (player.mount != 0 && u_random(25) == 5) add_skill(kSkillRiding, 1);
   const int minutes = step_minutes(code_under_player(), player.mount != 0, player.winged != 0);
   // The clock's fields are bytes: count in an int so a long step cannot wrap.
   int minute = player.minute + minutes;

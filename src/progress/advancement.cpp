@@ -10,6 +10,7 @@
 #include "frame/random.h"
 #include "items/equipment.h"
 #include "magic/spell_book.h"
+#include "frame/console.h"
 #include "ui/prompts.h"
 #include "view/map_display.h"
 
@@ -62,6 +63,7 @@ void gain_levelup_skill(const ClassRecord& c) {
 }  // namespace
 
 void advancement() {
+  discard_typed_keys();  // so the keys of the fight do not run past the news
   msg("Gained a Level !!!", 15);
   if (player.level < USHRT_MAX) ++player.level;
   check_level_legacy();
@@ -71,8 +73,8 @@ void advancement() {
   gain_hit_points(*c);
   advance_stat();
   adjust_abilities();
-  if (c->flags & kUnarmed) check_monk_weapon();
-  if (c->flags & kNobleFlag) player.gold += 10000.0 * player.level;
+  if (class_has(kUnarmed)) check_monk_weapon();
+  if (class_has(kNobleFlag)) player.gold += 10000.0 * player.level;
   gain_mana_and_spell(*c);
   player.next_exp = next_threshold(player.next_exp, c->step_factor);
   gain_levelup_skill(*c);

@@ -41,6 +41,8 @@ constexpr int kNoticeColor = 12;
 
 // True once the lists in memory came from a file or from the legends.
 bool lists_ready = false;
+// A scripted run reads the file but never creates, locks, moves or writes it.
+bool file_untouched = false;
 
 enum class FileState {
   kRead,       // the lists in memory are the file's
@@ -60,10 +62,31 @@ ResultRecord empty_record() {
   return record;
 }
 
+// The halls are sized for the longest lists a file may hold, while a folder's
+// file holds a few records: only the slots a list has ever used are emptied
+// again, so the rest of its storage is never touched. A slot past the count
+// is the empty record, or zero storage never used, which shows as no record
+// all the same.
+int hall_slots_used = 0;
+int remembrance_slots_used = 0;
+
+// Empties the slots in use and the one after the count, which the next entry
+// takes.
+void empty_slots(ResultRecord* list, int capacity, int count, int& used) {
+  used = std::clamp(std::max(used, count + 1), 0, capacity);
+  std::fill(list, list + used, empty_record());
+}
+
 void empty_halls() {
-  std::fill(std::begin(hall_of_fame), std::end(hall_of_fame), empty_record());
-  std::fill(std::begin(final_scores), std::end(final_scores), empty_record());
+  empty_slots(hall_of_fame, kHallCapacity, num_hall_of_fame, hall_slots_used);
+  empty_slots(final_scores, kRemembranceCapacity, num_final_scores, remembrance_slots_used);
   num_hall_of_fame = num_final_scores = 0;
+}
+
+void note_slots_used() {
+  hall_slots_used = std::max(hall_slots_used, std::min(num_hall_of_fame + 1, kHallCapacity));
+  remembrance_slots_used =
+      std::max(remembrance_slots_used, std::min(num_final_scores + 1, kRemembranceCapacity));
 }
 
 template <std::size_t N>
@@ -157,6 +180,7 @@ bool decode(const std::vector<unsigned char>& bytes) {
   std::memcpy(final_scores, bytes.data() + layout.remembrance_start, kRecordSize * layout.remembrance);
   num_hall_of_fame = layout.hall;
   num_final_scores = layout.remembrance;
+  note_slots_used();
   tidy_lists();
   lists_ready = true;
   return true;
@@ -217,6 +241,10 @@ FileState read_score_file(const ScoreTarget& target) {
     note(file.error + "; no scores are kept.");
     return FileState::kUnusable;
   }
+  if (file_untouched) {
+    note("lumivar.sco is damaged; it is left as it is.");
+    return FileState::kUnusable;
+  }
   const std::string aside = keep_aside(target.path);
   if (aside.empty()) {
     note(target.path + " is damaged and cannot be moved aside; no scores are kept.");
@@ -234,6 +262,7 @@ void share_new_file(const FileLock& lock) {
 
 FileLock lock_score_file(const ScoreTarget& target) {
   FileLock lock;
+  if (file_untouched) return lock;  // taking the lock would create the file
   // Locking makes the file; a link must not make its target.
   if (!target.error.empty() || (target.linked && ::access(target.path.c_str(), F_OK) != 0)) return lock;
   for (int i = 0; i < kLockTries && !lock.locked(); ++i) {
@@ -243,6 +272,7 @@ FileLock lock_score_file(const ScoreTarget& target) {
 }
 
 bool write_scores(const ScoreTarget& target) {
+  if (file_untouched) return true;
   const std::int32_t counts[2] = {std::clamp(num_hall_of_fame, 0, kHallCapacity),
                                   std::clamp(num_final_scores, 0, kRemembranceCapacity)};
   const FilePiece pieces[] = {
@@ -275,12 +305,18 @@ void change_score_file(Change change) {
 template <typename Before>
 int insert_record(ResultRecord* list, int capacity, int& count, const ResultRecord& entry,
                   Before goes_before) {
+  // Every slot past the count holds the empty record, so the search and the
+  // move stop at the count.
+  const int used = std::clamp(count, 0, capacity);
   int at = 0;
-  while (at < capacity && !goes_before(list[at])) ++at;
-  if (at == capacity) return -1;
-  std::copy_backward(list + at, list + capacity - 1, list + capacity);
+  while (at < used && !goes_before(list[at])) ++at;
+  if (at == capacity || (at == used && !goes_before(empty_record()))) return -1;
+  const int kept = std::min(used, capacity - 1);
+  std::copy_backward(list + at, list + kept, list + kept + 1);
   list[at] = entry;
-  count = std::min(std::max(count, at) + 1, capacity);
+  count = std::min(used + 1, capacity);
+  if (count < capacity) list[count] = empty_record();
+  note_slots_used();
   return at;
 }
 
@@ -303,6 +339,8 @@ void take_slot(char (&names)[13][N], char (&titles)[13][N], double* list_scores,
 }
 
 }  // namespace
+
+void leave_score_file_untouched(bool untouched) { file_untouched = untouched; }
 
 void load_scores() {
   score_file_notice.clear();

@@ -64,6 +64,10 @@ extern ResultRecord final_scores[kRemembranceCapacity];
 // for the next score screen to show; empty when all went well.
 extern std::string score_file_notice;
 
+// A scripted run plays on the lists in memory: with this set the file is
+// read but never created, locked, moved aside or written.
+void leave_score_file_untouched(bool untouched);
+
 // Empties both halls, then reads the file, or, when there is none, starts the
 // lists from the built-in legends and writes a new file.
 void load_scores();

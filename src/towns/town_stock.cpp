@@ -8,6 +8,8 @@
 #include "dungeon/floor_cells.h"
 #include "dungeon/stocking.h"
 #include "frame/random.h"
+#include "character/attributes.h"
+#include "data/creature_states.h"
 
 namespace {
 
@@ -37,9 +39,9 @@ void give_name(Creature& c) {
 // The guild's members are known by sight: most armed townsfolk want the
 // Assassin dead.
 void mark_enemy_of_assassin(Creature& c) {
-  const bool assassin = (classes[player.class_id - 1].flags & kAssassinFlag) != 0;
+  const bool assassin = class_has(kAssassinFlag);
   if (!assassin || c.sprite < kArmedPictureLow || c.sprite > kArmedPictureHigh) return;
-  if (u_random(100) <= 79) c.attack_kind = static_cast<byte>(c.attack_kind - 10);
+  if (u_random(100) <= 79) turn_hostiler(c);
 }
 
 void place_inhabitant(int group) {

@@ -55,6 +55,12 @@ void msg(const char* text, int color) {
 
 void prompt(const char* text) { msg(text, kPromptColor); }
 
+bool really_give_up() {
+  prompt("Really give up your quest ?");
+  discard_typed_keys();
+  return readkey() == 'y';
+}
+
 void promptNS(const char* text) { msg(text, -kPromptColor); }
 
 void clear_prompt() {}

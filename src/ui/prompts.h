@@ -34,6 +34,9 @@ void get_dir(int& dx, int& dy, int& key);
 
 int inkey();
 const char* yes_no(int value);
+// Asks "Really give up your quest ?" on the prompt line, the keys typed
+// before it thrown away; only 'y' gives up, any other key is no.
+bool really_give_up();
 int sqr(int value);
 int rcs_trunc(double value);
 

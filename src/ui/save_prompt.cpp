@@ -35,7 +35,10 @@ bool ask_save_name(char (&name)[kSaveNameBuffer], bool may_give_up) {
     if (may_give_up && name[0] == '\0') return false;
     const char* problem = save_name_problem(name, kMaxTypedSaveName);
     if (problem == nullptr) return true;
-    say(3, 12, problem);
+    // On the prompt's own row, read before the name is asked again: a row
+    // below it belongs to the map and the panel, which would keep the words.
+    say(1, 12, std::string(problem) + " Press a key.");
+    readkey();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/tables.h"
 #include "frame/console.h"
+#include "data/cell_codes.h"
 
 void read_sprites() {}
 
@@ -11,10 +12,10 @@ const char* select_sprite(int number) {
 }
 
 int sprite_of_code(int code) {
-  if (code >= 2000 && code <= 2099) return 88;  // lore book
-  if (code >= 600 && code <= 699) return 41;    // magic barrier: force field
-  if (code >= 800 && code <= 899) return 7;     // hidden trap: looks like floor
-  if (code >= 520 && code <= 535) return 28;    // shop entrance: merchant
+  if (is_lore_book(code)) return 88;
+  if (is_barrier(code)) return kForceFieldCell;
+  if (looks_like_floor(code)) return kFloorCell;  // a hidden trap
+  if (is_merchant_cell(code)) return 28;          // the merchant at the door
   return code;
 }
 

@@ -8,17 +8,16 @@
 #include "frame/console.h"
 #include "ui/sprites.h"
 #include "ui/message_panel.h"
+#include "data/cell_codes.h"
 
 namespace {
 
 constexpr int kBlank = 10;
-constexpr int kFloor = 7;
-constexpr int kPlains = 1;
 constexpr int kAsleep = 36;
 constexpr int kOnFoot = 35;
-constexpr int kShip = 12;
-constexpr int kGroups = 60;
 constexpr int kMembers = 5;
+constexpr int kLoreBookPicture = 88;
+constexpr int kAltarPicture = 315;  // then the dull altar and the runestones
 
 bool on_grid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
 
@@ -64,20 +63,21 @@ const Creature* foe_member(int member) {
 void draw_creature(int x, int y, int code, const Creature* c, bool on_floor) {
   if (c == nullptr) return draw_code(x, y, code);
   if (c->sleep != 0 || !on_floor) return draw_picture(x, y, creature_picture(*c));
-  draw_over(x, y, kFloor, c->sprite);
+  draw_over(x, y, kFloorCell, c->sprite);
 }
 
 void draw_cell(int x, int y, int c) {
-  if (c >= 1000 && c <= 1999) return draw_over(x, y, kFloor, player.floor[c - 1000].sprite);
-  if (c > 2000) return draw_over(x, y, kFloor, 88);
-  if (c < 0) return draw_creature(x, y, c, group_leader(-c), true);
-  if (c >= 301 && c <= 399) return draw_creature(x, y, c, party_member(c - 300), false);
-  if (c >= 401 && c <= 499) return draw_creature(x, y, c, foe_member(c - 400), false);
-  if (c == 40 || c == 79 || c == 84) return draw_over(x, y, kFloor, c);
-  if (c == 247 || c == 248) return draw_over(x, y, kPlains, c);
-  if (c == 901) return draw_over(x, y, kFloor, 315);
-  if (c == 902) return draw_over(x, y, kFloor, 316);
-  if (c >= 903 && c <= 910) return draw_over(x, y, kFloor, c - 586);
+  if (is_item_cell(c)) return draw_over(x, y, kFloorCell, player.floor[floor_slot_of(c)].sprite);
+  if (is_lore_book(c)) return draw_over(x, y, kFloorCell, kLoreBookPicture);
+  if (c < 0) return draw_creature(x, y, c, group_leader(group_of(c)), true);
+  if (is_party_cell(c)) return draw_creature(x, y, c, party_member(party_member_of(c)), false);
+  if (is_foe_cell(c)) return draw_creature(x, y, c, foe_member(foe_member_of(c)), false);
+  if (c == kDisarmedTrapCell || c == kTreasureCell || c == kTorchCell) return draw_over(x, y, kFloorCell, c);
+  if (c == kHouseForSaleCell || c == kOwnHouseCell) return draw_over(x, y, kPlainsCell, c);
+  if (c == kAltarCell) return draw_over(x, y, kFloorCell, kAltarPicture);
+  if (c == kUsedAltarCell) return draw_over(x, y, kFloorCell, kAltarPicture + 1);
+  if (c >= kUsedRunestoneCell && c <= kLastRunestoneCell)
+    return draw_over(x, y, kFloorCell, c - kUsedRunestoneCell + kAltarPicture + 2);
   draw_code(x, y, c);
 }
 
@@ -125,7 +125,7 @@ void show_map() {
 }
 
 void show_player() {
-  int picture = player.on_ship == '*' ? kShip : kOnFoot;
+  int picture = player.on_ship == '*' ? kShipCell : kOnFoot;
   if (player.effect[kSleep] != 0) picture = kAsleep;
   draw_picture(player.pos_x, player.pos_y, picture);
   small_map_dot(player.pos_x, player.pos_y, 15);

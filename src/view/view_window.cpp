@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kLastViewX = 45;  // the window then ends at column 100
 constexpr int kLastViewY = 77;  // and at row 100
+// The window's own first column and row are never drawn (a cell is drawn at
+// x - view_x, and column 0 lies off the screen), so at the map's first edge
+// the window starts one cell before the map: cell 1 is then drawn, and the
+// character standing on it is seen.
+constexpr int kFirstView = 0;
 
 bool keep_in_bounds() {
   bool moved = false;
@@ -23,8 +28,8 @@ bool keep_in_bounds() {
 }
 
 // One axis: near the first edge the window steps back by `back` cells (or to
-// 1), past `far` cells from it the window starts 4 cells before the
-// character. A stale window far off the map still lands on it (at least 1).
+// the map's start), past `far` cells from it the window starts 4 cells before
+// the character. A stale window far off the map still lands on it.
 bool follow(int pos, int& view, int back, int far, int last) {
   int d = pos - view;
   if (d <= 1) {
@@ -32,13 +37,13 @@ bool follow(int pos, int& view, int back, int far, int last) {
       view = pos - back;
       return true;
     }
-    view = 1;
-    d = pos - 1;
-    if (d > far) view = std::clamp(pos - 4, 1, last);
+    view = kFirstView;
+    d = pos - kFirstView;
+    if (d > far) view = std::clamp(pos - 4, kFirstView, last);
     return true;
   }
   if (d <= far) return false;
-  view = std::clamp(pos - 4, 1, last);
+  view = std::clamp(pos - 4, kFirstView, last);
   return true;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFighter = 1;
 constexpr int kPaladin = 2;
+constexpr int kMonk = 7;
 
 class AttributesTest : public ::testing::Test {
  protected:
@@ -106,6 +107,20 @@ TEST_F(AttributesTest, FavouredWeaponAddsHalfRoundedDown) {
   player.inv[kRightHand] = Item{};
   EXPECT_EQ(get_weapon(), 11);
   EXPECT_EQ(get_base_weapon(), 11);
+}
+
+// An empty right hand holds an item of type 0, which is the Monk's favoured
+// weapon type and nobody else's.
+TEST_F(AttributesTest, AnEmptyHandIsTheMonksFavouredWeaponAlone) {
+  player.inv[kRightHand] = Item{};
+  player.weapon = 5;
+  player.class_id = kMonk;
+  EXPECT_EQ(get_weapon(), 7);
+  player.class_id = kFighter;
+  EXPECT_EQ(get_weapon(), 5);
+  player.class_id = kMonk;
+  wear(kRightHand, kEdgeWeapon);
+  EXPECT_EQ(get_weapon(), 5) << "an armed Monk loses it";
 }
 
 TEST_F(AttributesTest, OneBirthstoneOfTheMonthCountsOnce) {
@@ -231,23 +246,22 @@ TEST_F(AttributesTest, HitPointRecoveryItemsFollowTheWearableSlots) {
   player.class_id = kPaladin;  // regeneration bonus 3
   player.hp_regen = 50;
   EXPECT_EQ(get_hpr(), 1);
-  EXPECT_EQ(player.hp_regen, 47);
-  EXPECT_EQ(regen_amount(), 1);
-  EXPECT_EQ(player.hp_regen, 47);
+  EXPECT_EQ(class_regen_bonus(), 3);
+  EXPECT_EQ(player.hp_regen, 50) << "asking the amount changes nothing";
 
   wear_intrinsic(7, kNecklace, 8).power = 4;
-  EXPECT_EQ(regen_amount(), 1);
+  EXPECT_EQ(get_hpr(), 1);
   wear_intrinsic(7, kDaggerType, 8).power = 4;
-  EXPECT_EQ(regen_amount(), 5);
+  EXPECT_EQ(get_hpr(), 5);
   wear_intrinsic(kRing1, kRing, 8).power = 2;
   wear_enchanted(kNeck1, kNecklace, 1203);
-  EXPECT_EQ(regen_amount(), 10);
+  EXPECT_EQ(get_hpr(), 10);
 
   player.inv[7] = player.inv[kRing1] = player.inv[kNeck1] = Item{};
   napping = '*';
-  EXPECT_EQ(regen_amount(), 6);
+  EXPECT_EQ(get_hpr(), 6);
   wear_intrinsic(kRing1, kRing, 19);
-  EXPECT_EQ(regen_amount(), 21);
+  EXPECT_EQ(get_hpr(), 21);
 }
 
 TEST_F(AttributesTest, AbilityBandsAtTheirBoundaries) {

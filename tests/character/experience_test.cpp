@@ -16,6 +16,7 @@
 #include "character/attributes.h"
 #include "data/state.h"
 #include "data/table_counts.h"
+#include "frame/key_decoding.h"
 #include "data/tables.h"
 #include "frame/console.h"
 #include "game/game.h"
@@ -213,6 +214,17 @@ TEST_F(ExperienceTest, AFightersLevelUpRun) {
   EXPECT_STREQ(player.title, "Swashbuckler");
   advancement();
   EXPECT_DOUBLE_EQ(player.next_exp, 102400 * 1.2);
+}
+
+// Keys typed during the fight that brought the level must not run on past
+// the news of it: they are thrown away, the keys typed after it are kept.
+TEST_F(ExperienceTest, ALevelGainedThrowsAwayTheKeysTypedAhead) {
+  term.push_keys({'8', '8', 'a', keys::kPause, '6'});
+  advancement();
+  EXPECT_EQ(player.level, 2);
+  EXPECT_EQ(term.keys_discarded(), 3);
+  EXPECT_EQ(term.keys_left(), 1u);
+  EXPECT_TRUE(logged("Gained a Level !!!"));
 }
 
 TEST_F(ExperienceTest, ConstitutionBonusOfTheHitPoints) {
@@ -496,14 +508,16 @@ TEST_F(ExperienceTest, NobilityIsOfferedUntilAccepted) {
   ASSERT_EQ(player.level, 23);
   term.set_exhaustion_handler([](HeadlessTerminal&) {});
   clrscr();
-  term.push_keys({'x', kEnter, 'n'});
+  // A 'y' typed before the question came up is thrown away unseen; the
+  // answer is read after it.
+  term.push_keys({'y', keys::kPause, 'x', kEnter, 'n'});
   check_noble();
   EXPECT_EQ(row(5).substr(24, 30), "You have been offered Nobility");
   EXPECT_EQ(row(7).substr(24, 21), "Do you accept (Y/N) ?");
   EXPECT_EQ(player.class_id, kCleric);
   EXPECT_EQ(term.keys_left(), 0u);
 
-  term.push_key('Y');
+  term.push_keys({keys::kPause, 'Y'});
   check_noble();
   EXPECT_EQ(player.class_id, kNoble);
   EXPECT_EQ(player.level, 1);

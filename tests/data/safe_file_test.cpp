@@ -129,6 +129,24 @@ TEST_F(SafeFileTest, ReadWholeFileChecksTheSize) {
   EXPECT_EQ(read_whole_file(dir_, 10).status, ReadStatus::kFailed);
 }
 
+// The buffer follows the file, not the limit: a limit far beyond any memory
+// still reads a small file, and a file that states no size (as /proc files
+// do) is read whole all the same, and still refused past the limit.
+TEST_F(SafeFileTest, ReadWholeFileSizesItsBufferByTheFile) {
+  const std::string file = path("small");
+  ASSERT_TRUE(write_file_safely(file, "abc", 3));
+  const ReadResult huge_limit = read_whole_file(file, std::size_t{1} << 60);
+  ASSERT_EQ(huge_limit.status, ReadStatus::kOk);
+  EXPECT_EQ(std::string(huge_limit.bytes.begin(), huge_limit.bytes.end()), "abc");
+
+  const ReadResult sizeless = read_whole_file("/proc/self/status", 1 << 20);
+  ASSERT_EQ(sizeless.status, ReadStatus::kOk);
+  const std::string text(sizeless.bytes.begin(), sizeless.bytes.end());
+  EXPECT_EQ(text.rfind("Name:", 0), 0u);
+  EXPECT_NE(text.find("VmHWM:"), std::string::npos);
+  EXPECT_EQ(read_whole_file("/proc/self/status", 16).status, ReadStatus::kTooLarge);
+}
+
 TEST_F(SafeFileTest, LockIsExclusiveUntilReleased) {
   const std::string file = path("scores.lock");
   FileLock first(file, FileLock::Wait::kNo);

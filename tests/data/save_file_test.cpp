@@ -279,13 +279,18 @@ class SavePromptTest : public SaveFileTest {
   HeadlessTerminal term_;
 };
 
+// Why a name is refused is told on the prompt's row and read before the
+// name is asked again, so nothing is left over the map below it.
 TEST_F(SavePromptTest, RefusedNamesAreAskedAgain) {
-  term_.push_text("x\r../evil\r");
-  term_.push_text("ab\r");
+  term_.push_text("x\r");
+  EXPECT_THROW(save(), HeadlessTerminal::KeysExhausted);
+  EXPECT_EQ(term_.row_text(0).substr(0, 53), "A save name needs at least 2 characters. Press a key.");
+  EXPECT_EQ(term_.color_at(0, 0), 12);
+  term_.push_text("../evil\r ab\r");
   ASSERT_TRUE(save());
   EXPECT_EQ(term_.row_text(0).substr(0, 39), "Filename to save under (No Extension) ?");
   EXPECT_EQ(term_.color_at(0, 0), 14);
-  EXPECT_NE(term_.row_text(2).find("only letters, digits"), std::string::npos) << term_.row_text(2);
+  EXPECT_EQ(term_.row_text(2), std::string(80, ' '));
   EXPECT_EQ(contents("ab.sav").size(), 951129u);
   EXPECT_FALSE(std::filesystem::exists("evil.sav"));
   EXPECT_FALSE(std::filesystem::exists("../evil.sav"));

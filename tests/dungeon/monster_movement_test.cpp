@@ -241,4 +241,16 @@ TEST_F(MonsterMovementTest, AMoveInSightIsRedrawn) {
   EXPECT_EQ(cell(46, 46), picture(kFloorCell));
 }
 
+// A townsperson the character has walked onto shares his cell; its turn in
+// the monsters' phase must not draw it over him.
+TEST_F(MonsterMovementTest, TheCharacterStaysDrawnOverAPeacefulGroupOnHisCell) {
+  place_group(2, 50, 50, 15).under = kFloorCell;
+  show_map();
+  show_player();
+  ASSERT_EQ(cell(50, 50), picture(35));
+  move_enemy(50, 50);
+  EXPECT_TRUE(group_on(2, 50, 50));
+  EXPECT_EQ(cell(50, 50), picture(35));
+}
+
 }  // namespace

@@ -246,6 +246,22 @@ TEST_F(ConsoleTest, ScriptedCursorAndFunctionKeysReadAsGameCodes) {
   EXPECT_THROW(readkey(), HeadlessTerminal::KeysExhausted);
 }
 
+// In a script the keys before <Pause> were typed ahead: throwing the typed
+// keys away takes them and the pause, and a pause nobody stopped at is only
+// skipped.
+TEST_F(ConsoleTest, TypedAheadKeysGoUpToThePauseInAScript) {
+  term.push_keys(parse_key_script("a b <Pause> c <Pause> d").keys);
+  EXPECT_EQ(readkey(), 'a');
+  discard_typed_keys();
+  EXPECT_EQ(term.keys_discarded(), 1);
+  EXPECT_EQ(readkey(), 'c');
+  EXPECT_EQ(readkey(), 'd') << "the second pause is passed over";
+  term.push_keys(parse_key_script("e f").keys);
+  discard_typed_keys();
+  EXPECT_EQ(term.keys_left(), 0u) << "without a pause everything typed goes";
+  EXPECT_THROW(readkey(), HeadlessTerminal::KeysExhausted);
+}
+
 TEST_F(ConsoleTest, LineInputEditsTheFieldAndRespectsTheCapacity) {
   gotoxy(11, 6);
   char name[4];

@@ -24,6 +24,7 @@ TEST(KeyScript, TokensBecomeTheGameCodesTheTerminalWouldDeliver) {
       {"x<Lt>y> <Hash>#", {'x', '<', 'y', '>', '#', '#'}},
       {"# a comment line\n  # another\nq", {'q'}},
       {"<enter><ESC>", {13, 27}},
+      {"a <Pause> b", {'a', -2, 'b'}},
       {"", {}},
   };
   for (const auto& c : cases) {

@@ -28,11 +28,19 @@ TEST(CommandLine, OnlyExactDashMTurnsColourOff) {
   }
 }
 
-TEST(CommandLine, LastSaveNameWinsAndOtherDashArgumentsAreIgnored) {
-  Options o = parse({"first", "-x", "second", "--whatever"});
+TEST(CommandLine, LastSaveNameWins) {
+  Options o = parse({"first", "-m", "second"});
   EXPECT_TRUE(o.load);
   EXPECT_EQ(o.save_name, "second");
-  EXPECT_FALSE(parse({"-x"}).load);
+}
+
+// A mistyped option is named back instead of starting a game without it.
+TEST(CommandLine, AnUnknownOptionIsRefusedByName) {
+  for (auto bad : {"-x", "--bogus", "-mx", "-M", "-", "--seed3"}) {
+    Options o = parse({"hero", bad, "-m"});
+    EXPECT_EQ(o.unknown_option, bad);
+  }
+  EXPECT_TRUE(parse({"-m", "hero", "--seed", "4", "--keys", "k"}).unknown_option.empty());
 }
 
 TEST(CommandLine, SeedTakesItsValueWhichIsNotASaveName) {

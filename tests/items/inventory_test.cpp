@@ -13,6 +13,7 @@
 #include "items/equipment.h"
 #include "items/item_record.h"
 #include "items/pack.h"
+#include "ui/prompts.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(InventoryScreen, DrawsHelpLabelsNamesAndPackCount) {
   player.pack[4] = make_item("Rope", kMiscellaneous);
   player.pack[30] = make_item("Lamp", kMiscellaneous);
   keys("Q");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_EQ(term.row_text(0).substr(0, 64),
             "<ESC>quit, <P>ack, <T>ake from pack, e<X>change, <ENTER> select ");
   EXPECT_EQ(screen[0][0].color, 6);  // the brackets and words; the keys stand out
@@ -42,7 +43,7 @@ TEST_F(InventoryScreen, DrawsHelpLabelsNamesAndPackCount) {
 TEST_F(InventoryScreen, CommonItemIsCountedAndKnownOnceOnly) {
   Item torch = make_item("Torch", kMiscellaneous, 3000);
   keys(std::string(1, kEnter));
-  Item* got = inventory(&torch);
+  Item* got = inventory(&torch, chosen);
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(inv_item, 0);
   EXPECT_EQ(got->level, -3);
@@ -51,7 +52,7 @@ TEST_F(InventoryScreen, CommonItemIsCountedAndKnownOnceOnly) {
 
   const Item again = *got;
   keys(std::string(1, kEnter));
-  got = inventory(&again);
+  got = inventory(&again, chosen);
   EXPECT_EQ(got->rarity, -3000);
   EXPECT_EQ(stats.picked_up[0], 1);
 }
@@ -61,7 +62,7 @@ TEST_F(InventoryScreen, EnterOnHeldRowOnPlainFloorLaysTheItemDown) {
   player.floor[1] = make_item("Stone", kMiscellaneous);  // place 1 taken
   Item found = make_item("Shovel", kMiscellaneous, 3000);
   keys(std::string(1, kEnter));
-  Item* got = inventory(&found);
+  Item* got = inventory(&found, chosen);
   ASSERT_EQ(got, &player.floor[2]);
   EXPECT_STREQ(player.floor[2].name, "Shovel");
   EXPECT_EQ(player.map[50][50], 1002);
@@ -70,7 +71,7 @@ TEST_F(InventoryScreen, EnterOnHeldRowOnPlainFloorLaysTheItemDown) {
 TEST_F(InventoryScreen, ResultOutlivesTheScreenOffFloor) {
   Item found = make_item("Shovel", kMiscellaneous);
   keys(std::string(1, kEnter));
-  Item* got = inventory(&found);
+  Item* got = inventory(&found, chosen);
   ASSERT_NE(got, nullptr);
   EXPECT_STREQ(got->name, "Shovel");
   EXPECT_EQ(player.map[50][50], 1);
@@ -82,11 +83,11 @@ TEST_F(InventoryScreen, EscAndQuitLeaveWithoutAResult) {
   player.map[50][50] = 7;
   Item found = make_item("Shovel", kMiscellaneous);
   keys(std::string(1, kEsc));
-  EXPECT_EQ(inventory(&found), nullptr);
+  EXPECT_EQ(inventory(&found, chosen), nullptr);
   EXPECT_EQ(player.map[50][50], 1001);  // ESC keeps the held item on the floor
   player.map[50][50] = 7;
   keys("Q");
-  EXPECT_EQ(inventory(&found), nullptr);
+  EXPECT_EQ(inventory(&found, chosen), nullptr);
   EXPECT_EQ(player.map[50][50], 7);  // Q discards it
   EXPECT_EQ(player.floor[2].type, 0);
 }
@@ -96,34 +97,59 @@ TEST_F(InventoryScreen, EnterOnASlotReturnsThatSlotAndDropsTheHeldItem) {
   player.map[50][50] = 7;
   Item found = make_item("Shovel", kMiscellaneous);
   keys(std::string("e") + kEnter);
-  EXPECT_EQ(inventory(&found), &player.inv[5]);
+  EXPECT_EQ(inventory(&found, chosen), &player.inv[5]);
   EXPECT_EQ(inv_item, 5);
   EXPECT_EQ(player.map[50][50], 7);
+}
+
+// An item that cannot lie where the screen is left is gone, and the log
+// says so: off plain floor with ESC, and when ENTER on a slot lets it go.
+TEST_F(InventoryScreen, AFoundItemThatCannotStayIsToldLeftBehind) {
+  const struct {
+    int cell;
+    std::string keys;
+    bool told;
+  } cases[] = {
+      {1, std::string(1, kEsc), true},          // the plains of the overland
+      {7, std::string(1, kEsc), false},         // it lies on the floor instead
+      {7, std::string("e") + kEnter, true},     // a slot chosen, the held item let go
+      {1, "Q", false},                          // thrown away on purpose
+  };
+  for (const auto& c : cases) {
+    reset_messages();
+    player.map[50][50] = c.cell;
+    for (Item& f : player.floor) f = Item{};
+    Item found = make_item("Shovel", kMiscellaneous);
+    keys(c.keys);
+    inventory(&found, chosen);
+    EXPECT_EQ(std::string(messages[kMessageLines - 1]) == "Left behind: Shovel", c.told)
+        << c.cell << " " << c.keys << ": " << messages[kMessageLines - 1];
+  }
 }
 
 TEST_F(InventoryScreen, CursorKeysWrapAroundTheRows) {
   player.inv[19] = make_item("Helm", kHelm);
   player.inv[1] = make_item("Club", kBluntWeapon);
   keys(std::string(",") + kEnter);  // up from the held row: the helm
-  EXPECT_EQ(inventory(nullptr), &player.inv[19]);
+  EXPECT_EQ(inventory(nullptr, chosen), &player.inv[19]);
   keys(std::string("s.") + kEnter);  // down from the helm: the held row
-  Item* got = inventory(nullptr);
+  Item* got = inventory(nullptr, chosen);
   EXPECT_EQ(inv_item, 0);
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->type, 0);  // nothing held: an empty record
   keys(std::string("22") + kEnter);  // keypad down twice: slot b
-  EXPECT_EQ(inventory(nullptr), &player.inv[2]);
+  EXPECT_EQ(inventory(nullptr, chosen), &player.inv[2]);
 }
 
 TEST_F(InventoryScreen, ExchangeOnHeldRowSwapsWithSpareAndBack) {
   player.inv[0] = make_item("Spare Cloak", kRobe);
   Item found = make_item("Shovel", kMiscellaneous);
   keys(std::string("X") + kEnter);
-  Item* got = inventory(&found);
+  Item* got = inventory(&found, chosen);
   EXPECT_STREQ(got->name, "Spare Cloak");
   EXPECT_STREQ(player.inv[0].name, "Shovel");
   keys(std::string("XX") + kEnter);
-  got = inventory(&found);
+  got = inventory(&found, chosen);
   EXPECT_STREQ(got->name, "Shovel");
   EXPECT_STREQ(player.inv[0].name, "Shovel");  // swapped there and back: the old spare
 }
@@ -131,13 +157,13 @@ TEST_F(InventoryScreen, ExchangeOnHeldRowSwapsWithSpareAndBack) {
 TEST_F(InventoryScreen, ExchangeFollowsTheSlotRules) {
   Item necklace = make_item("Amulet", kNecklace);
   keys(std::string("kXeX") + kEnter);
-  inventory(&necklace);
+  inventory(&necklace, chosen);
   EXPECT_EQ(player.inv[11].type, 0);  // a shield slot refuses a necklace
   EXPECT_STREQ(player.inv[5].name, "Amulet");
 
   // An empty hand exchanged with a slot takes the slot's item up.
   keys(std::string("eX,,,,,") + kEnter);
-  Item* got = inventory(nullptr);
+  Item* got = inventory(nullptr, chosen);
   EXPECT_EQ(player.inv[5].type, 0);
   EXPECT_STREQ(got->name, "Amulet");
 }
@@ -149,13 +175,13 @@ TEST_F(InventoryScreen, CursedSwordCannotBeExchangedButCanBePacked) {
   player.inv[2] = sword;
   player.weapon = 3;
   keys("bXQ");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_STREQ(player.inv[2].name, "Sword");
 
   player.weapon = 3;
   Item* packed_into = &player.pack[1];
   keys("bPQ");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_EQ(player.inv[2].type, 0);
   EXPECT_STREQ(packed_into->name, "Sword");
   EXPECT_EQ(player.weapon, 0);
@@ -169,7 +195,7 @@ TEST_F(InventoryScreen, FullPackRefusesAndSaysSo) {
     EXPECT_TRUE(screen_has("Pack full!!!"));
     keys("Q");
   });
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_STREQ(player.inv[1].name, "Club");
   EXPECT_EQ(pack_count(), kPackPlaces);
 }
@@ -182,7 +208,7 @@ TEST_F(InventoryScreen, PackingShowsPackedAndTheNewCount) {
     EXPECT_TRUE(screen_has("Pack holds 1 items"));
     keys("Q");
   });
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_STREQ(player.pack[1].name, "Club");
 }
 
@@ -192,17 +218,17 @@ TEST_F(InventoryScreen, TakeFromPackReplacesTheSlotOrStaysWhenRefused) {
   player.pack[4] = make_item("Potion", kPotion);
   // Down to pack place 3, take it into slot e.
   keys(std::string("eT22") + kEnter + "Q");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_STREQ(player.inv[5].name, "New Amulet");
   EXPECT_EQ(player.pack[3].type, 0);
   // A potion does not go round the neck: it stays packed.
   keys(std::string("fT222") + kEnter + "Q");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_EQ(player.inv[6].type, 0);
   EXPECT_STREQ(player.pack[4].name, "Potion");
   // Onto the held row anything goes.
   keys(std::string("T222") + kEnter + kEnter);
-  EXPECT_STREQ(inventory(nullptr)->name, "Potion");
+  EXPECT_STREQ(inventory(nullptr, chosen)->name, "Potion");
   EXPECT_EQ(player.pack[4].type, 0);
 }
 
@@ -211,12 +237,12 @@ TEST_F(InventoryScreen, LeavingRecomputesWeaponAndArmour) {
   blade.power = 6;
   blade.plus = 1;
   keys("bXQ");
-  inventory(&blade);
+  inventory(&blade, chosen);
   EXPECT_EQ(player.weapon, 11);
   Item mail = make_item("Mail", kArmour);
   mail.power = 7;
   keys("lXQ");
-  inventory(&mail);
+  inventory(&mail, chosen);
   EXPECT_EQ(player.armour, 7);
 }
 
@@ -226,7 +252,7 @@ TEST_F(InventoryScreen, RolledItemTakesItsLevelFromTheDungeon) {
   Item odd = make_item("Odd Blade", kEdgeWeapon, 3000);
   odd.effect_class = kRolledItem;
   keys(std::string(1, kEnter));
-  Item* got = inventory(&odd);
+  Item* got = inventory(&odd, chosen);
   EXPECT_EQ(got->level, 6);  // 4 + 7 / 3, and not identified
   EXPECT_EQ(got->rarity, -3000);
 }
@@ -250,12 +276,12 @@ TEST_F(InventoryScreen, QuestItemCompletesItsPlaceOnlyAtTheDeepestLevel) {
   bottom = 10;
   player.dlevel = 9;
   keys(std::string(1, kEnter));
-  EXPECT_EQ(inventory(&quest)->level, 0);
+  EXPECT_EQ(inventory(&quest, chosen)->level, 0);
   EXPECT_EQ(player.quest[place], 'N');
 
   player.dlevel = 10;
   keys(std::string(1, kEnter));
-  EXPECT_EQ(inventory(&quest)->level, -1);
+  EXPECT_EQ(inventory(&quest, chosen)->level, -1);
   EXPECT_EQ(player.quest[place], 'Y');
 
   // Any other item, even a copy of its template with another name, does not.
@@ -263,7 +289,7 @@ TEST_F(InventoryScreen, QuestItemCompletesItsPlaceOnlyAtTheDeepestLevel) {
   Item other = quest;
   other.name[0] = '#';
   keys(std::string(1, kEnter));
-  inventory(&other);
+  inventory(&other, chosen);
   EXPECT_EQ(player.quest[place], 'N');
 }
 
@@ -279,7 +305,7 @@ TEST_F(InventoryScreen, TownsAndTheOverlandHaveNoQuestItem) {
   bottom = 0;
   player.dlevel = 0;
   keys(std::string(1, kEnter));
-  EXPECT_NE(inventory(&copy)->level, -1);
+  EXPECT_NE(inventory(&copy, chosen)->level, -1);
   EXPECT_EQ(player.quest[0], 'N');
 }
 
@@ -296,15 +322,30 @@ TEST_F(InventoryScreen, WearingAWholeSetCountsOnLeaving) {
     player.inv[slot].link = set->p[p];
   }
   keys("Q");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_EQ(stat_counter(stats, set->p[7]), 1);
 
   // The same piece on a right-hand ring finger does not complete it.
   player.inv[15] = player.inv[5];
   player.inv[5] = Item{};
   keys("Q");
-  inventory(nullptr);
+  inventory(nullptr, chosen);
   EXPECT_EQ(stat_counter(stats, set->p[7]), 1);
 }
 
 }  // namespace
+
+TEST_F(InventoryScreen, EachCallerKeepsItsOwnAnswerThroughLaterScreens) {
+  const Item first = make_item("Rope", kMiscellaneous);
+  const Item second = make_item("Lamp", kMiscellaneous);
+  const Item third = make_item("Flute", kMiscellaneous);
+  Item a{}, b{}, c{};
+  keys(std::string(1, kEnter));
+  Item* got_a = inventory(&first, a);
+  keys(std::string(1, kEnter));
+  inventory(&second, b);
+  keys(std::string(1, kEnter));
+  inventory(&third, c);
+  ASSERT_EQ(got_a, &a);
+  EXPECT_STREQ(got_a->name, "Rope") << "two more screens left the first answer alone";
+}

@@ -48,4 +48,5 @@ class ItemScreenTest : public ::testing::Test {
   }
 
   HeadlessTerminal term;
+  Item chosen{};  // the screen's answer when the held item is chosen
 };

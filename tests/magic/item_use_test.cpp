@@ -249,7 +249,7 @@ TEST_F(ItemUse, GemHeldInTheHandsSurvivesTheScreenThatChoosesItsSetting) {
   found.effect_class = kGem;
   found.effect_number = 105;
   keys(std::string(1, kEnter) + "k" + kEnter);  // take it up and use it; pick the shield
-  Item* gem = inventory(&found);
+  Item* gem = inventory(&found, chosen);
   ASSERT_NE(gem, nullptr);
   perform_effect(*gem);
   EXPECT_EQ(gem->type, kJewel);  // still in the caller's hands, whole

@@ -66,17 +66,17 @@ class MapCommandsTest : public MapScreenTest {
     std::string line = messages[kMessageLines - 1];
     return line.erase(line.find_last_not_of(' ') + 1);
   }
-  // Whether the newest line is `text`, as far as the panel's width shows it.
+  // Whether the newest line is `text` (the log keeps 79 characters of it).
   static bool said(const std::string& text) {
-    std::string shown = text.substr(0, 22);
-    return last_message() == shown.erase(shown.find_last_not_of(' ') + 1);
+    std::string kept = text.substr(0, kMessageWidth - 1);
+    return last_message() == kept.erase(kept.find_last_not_of(' ') + 1);
   }
-  // Whether any line of the log is `text`, as the panel shows it.
+  // Whether any line of the log is `text`.
   static bool ever_said(const std::string& text) {
     for (const auto& line : messages) {
       std::string l = line;
       l.erase(l.find_last_not_of(' ') + 1);
-      if (l == text.substr(0, 22)) return true;
+      if (l == text.substr(0, kMessageWidth - 1)) return true;
     }
     return false;
   }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/cell_codes.h"
 #include "maploop/map_upkeep.h"
 #include "dungeon/stocking.h"
 #include "frame/key_decoding.h"
+#include "ui/prompts.h"
 #include "../maploop/map_loop_fixture.h"
 
 namespace {
@@ -190,6 +193,7 @@ TEST_F(MapLoop, TheExitKeysEndTheVisitWithTheirModes) {
   } cases[] = {{'Q', 1, kModeQuit}, {'S', 4, kModeSaveQuit}, {'X', 4, kModeSaveQuit}};
   for (const Case& c : cases) {
     exitf = 0;
+    if (c.key == 'Q') term.push_keys({keys::kPause, 'y'});  // "Really give up your quest ?"
     do_command(c.key);
     EXPECT_EQ(exitf, c.exit_request);
     EXPECT_EQ(mode_for_exit(exitf), c.mode);
@@ -197,10 +201,31 @@ TEST_F(MapLoop, TheExitKeysEndTheVisitWithTheirModes) {
   EXPECT_EQ(mode_for_exit(6), kModeDead);
 }
 
+// A stray 'Q' loses nothing: only 'y' answers the question with a yes, and
+// a 'y' typed before it was asked does not count.
+TEST_F(MapLoop, GivingUpIsAskedAndOnlyYesGivesUp) {
+  const struct {
+    std::vector<int> keys;
+    int exit_request;
+  } cases[] = {
+      {{keys::kPause, 'y'}, 1},   {{keys::kPause, 'n'}, 0},
+      {{keys::kPause, 'Y'}, 0},   {{keys::kPause, keys::kEnter}, 0},
+      {{keys::kPause, 'Q'}, 0},   {{'y', keys::kPause, 'n'}, 0},
+  };
+  for (const auto& c : cases) {
+    exitf = 0;
+    term.push_keys(c.keys);
+    do_command('Q');
+    EXPECT_EQ(exitf, c.exit_request) << c.keys.size() << " keys, last " << c.keys.back();
+    EXPECT_EQ(term.keys_left(), 0u);
+  }
+  EXPECT_STREQ(messages[kMessageLines - 1], "Really give up your quest ?");
+}
+
 TEST_F(MapLoop, AVisitToADungeonRunsUntilTheCharacterLeaves) {
   mod_exit = kModeDungeon;
   player.dlevel = 0;
-  term.push_key('Q');
+  term.push_keys({'Q', keys::kPause, 'y'});
   cave();
   EXPECT_EQ(mod_exit, kModeQuit);
   EXPECT_EQ(player.dlevel, 1);

@@ -5,6 +5,7 @@
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/swap_file.h"
+#include "data/tables.h"
 #include "data/cell_codes.h"
 #include "maploop/map_loop.h"
 #include "dungeon/stocking.h"
@@ -295,3 +296,16 @@ TEST_F(Upkeep, TheStairsSensePointsAtTheNearestStairsOfItsKind) {
 }
 
 }  // namespace
+
+TEST_F(Upkeep, EachTurnTheRegenerationCountFallsByTheClassBonusAndTheAmount) {
+  const int bonus = classes[player.class_id - 1].regen_bonus;
+  player.hp_regen = 100;
+  player.hp = 10;
+  turn();
+  EXPECT_EQ(player.hp_regen, 100 - bonus - 1) << "awake, nothing worn: an amount of 1";
+  EXPECT_EQ(player.hp, 10);
+  player.hp_regen = 1 + bonus;  // the next tick reaches the bottom
+  turn();
+  EXPECT_EQ(player.hp, 11);
+  EXPECT_EQ(player.hp_regen, 20);
+}

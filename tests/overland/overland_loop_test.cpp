@@ -15,9 +15,15 @@ namespace {
 
 class LoopTest : public OverlandTest {
  protected:
+  // 'Q' and the 'y' that answers its question, typed once it is asked.
+  void push_quit() {
+    term.push_text("Q");
+    term.push_keys({keys::kPause, 'y'});
+  }
   // Plays the keys, then quits.
   void play(const std::string& keys) {
-    term.push_text(keys + "Q");
+    term.push_text(keys);
+    push_quit();
     mod_exit = kModeOverland;
     up_land();
   }
@@ -45,7 +51,8 @@ TEST_F(LoopTest, AWalkOffACornerVisitsTwoRegionsAndComesBack) {
   EXPECT_EQ(stored(9)[1][1], 0);    // region 9 was only passed through
 
   mod_exit = kModeOverland;
-  term.push_text("7Q");  // resume from the place the last run ended at
+  term.push_text("7");  // resume from the place the last run ended at
+  push_quit();
   up_land();
   EXPECT_EQ(player.land_map, 5);  // through region 6 back into region 5
   EXPECT_EQ(player.pos_x, 100);
@@ -144,7 +151,7 @@ TEST_F(LoopTest, TheEncounterRollStocksAGroupOnItsSeed) {
     ASSERT_NE(seed, 0u);
     for (int i = 1; i <= 5; ++i) player.map_mon[i][1].hp = 0;
     set_random_seed(seed);
-    term.push_text("Q");
+    push_quit();
     mod_exit = kModeOverland;
     up_land();
     int members = 0;

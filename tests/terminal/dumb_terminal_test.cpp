@@ -6,13 +6,23 @@
 #include <string>
 
 #include "../data/game_folder.h"
+#include "data/save_file.h"
+#include "data/state.h"
 
 namespace {
 
 using DumbTerminal = GameFolderTest;
 
 TEST_F(DumbTerminal, IsRefusedBeforeTheSaveIsLoaded) {
-  write("ab.sav", "a save the refused run must not touch");
+  reset_state();
+  player.class_id = player.race_id = 1;
+  player.hp = player.health = 10;
+  ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
+  create_swap_file();
+  ASSERT_TRUE(write_save_file("ab.sav"));
+  remove_swap_file();
+  reset_state();
+  const std::string save = contents("ab.sav");
   for (const char* term : {"dumb", "no-such-terminal-here"}) {
     const std::string command = "TERM=" + std::string(term) + " timeout 20 '" + LUMIVAR_BINARY +
                                 "' ab < /dev/null > out.txt 2>&1";
@@ -21,7 +31,7 @@ TEST_F(DumbTerminal, IsRefusedBeforeTheSaveIsLoaded) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << term << ": " << contents("out.txt");
     EXPECT_NE(contents("out.txt").find("Fatal Error: cannot use this terminal"), std::string::npos)
         << term << ": " << contents("out.txt");
-    EXPECT_EQ(contents("ab.sav"), "a save the refused run must not touch") << term;
+    EXPECT_EQ(contents("ab.sav"), save) << term << ": the save must stay where it is";
     EXPECT_FALSE(std::filesystem::exists(kSwapFileName)) << term;
   }
 }

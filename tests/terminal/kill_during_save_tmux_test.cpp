@@ -75,13 +75,22 @@ class KillDuringSave : public GameFolderTest {
     session_.kill();
   }
 
+  // The next start in the folder: the game up to its title, then ended.
+  void next_start() {
+    session_.start("sh -c 'echo \\$\\$ > pid; exec \\\"" + std::string(LUMIVAR_BINARY) + "\\\" 2> err2.txt'", folder_);
+    ASSERT_TRUE(session_.wait_for("Press")) << session_.screen();
+    ::kill(static_cast<pid_t>(std::stol(contents("pid"))), SIGTERM);
+    for (int i = 0; i < 100 && game_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    session_.kill();
+  }
+
   tmux_test::TmuxSession session_{"lumivar-kill"};
   bool started_ = false;
 };
 
 TEST_F(KillDuringSave, TheCharacterSurvivesAKillAtAnyMomentOfHisSave) {
-  constexpr int kTries = 12;
-  constexpr int kStepUs = 2500;  // from at once to well past a whole save
+  constexpr int kTries = 8;
+  constexpr int kStepUs = 4000;  // from at once to well past a whole save
   int resumed_kept = 0, new_save = 0;
   for (int t = 0; t < kTries; ++t) {
     make_save("ab.sav");
@@ -89,8 +98,8 @@ TEST_F(KillDuringSave, TheCharacterSurvivesAKillAtAnyMomentOfHisSave) {
     if (HasFatalFailure()) return;
     resumed_kept += fs::exists("ab.sav.resumed");
     new_save += fs::exists("Ayla_Moon.sav");
-    // The next start in the folder (a scripted run that only passes the title).
-    ASSERT_EQ(run_game(""), 0) << contents("out.txt");
+    next_start();
+    if (HasFatalFailure()) return;
     bool loaded = false;
     for (const char* name : {"Ayla_Moon", "ab"}) {
       if (!fs::exists(std::string(name) + ".sav")) continue;

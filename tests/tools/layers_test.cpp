@@ -112,10 +112,11 @@ TEST(Layers, EveryFolderIncludesOnlyItsOwnAndLowerLayers) {
 
 TEST(Layers, EveryFolderOfSrcHasItsLine) {
   const auto layers = read_layers(kSource / "layers.txt");
-  for (const auto& entry : fs::directory_iterator(kSource))
-    if (entry.is_directory())
-      EXPECT_TRUE(layers.count(entry.path().filename().string()))
-          << entry.path().filename() << " needs its line in src/layers.txt";
+  for (const auto& entry : fs::directory_iterator(kSource)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_TRUE(layers.count(entry.path().filename().string()))
+        << entry.path().filename() << " needs its line in src/layers.txt";
+  }
 }
 
 TEST_F(TempTree, AnUpwardIncludeAndAnUnlistedFolderAreNamed) {

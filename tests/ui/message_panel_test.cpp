@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -24,32 +25,40 @@ class MessagePanelTest : public ::testing::Test {
   HeadlessTerminal term;
 };
 
-TEST_F(MessagePanelTest, EveryLineIsBroughtToTwentyTwoCharacters) {
+// Line i of the panel is drawn from pixel (455, 110 + 10 i): column 57,
+// row 12 + i; 22 characters wide.
+TEST_F(MessagePanelTest, ALongLineGoesOnOverTheNextRowsAndIsReadWhole) {
   const std::string ten = "0123456789";
   const std::string exact = "abcdefghijklmnopqrstuv";
-  const std::string forty = "The door creaks open and a cold wind blo";
-  std::strcpy(messages[0], ten.c_str());
-  std::strcpy(messages[1], exact.c_str());
-  std::strcpy(messages[2], forty.c_str());
-  msg_clr[0] = 4;
-  msg_clr[1] = 14;
-  msg_clr[2] = 9;
+  const std::string long_line = "The door creaks open and a cold wind blows";
+  std::strcpy(messages[7], ten.c_str());
+  std::strcpy(messages[8], long_line.c_str());
+  std::strcpy(messages[9], exact.c_str());
+  msg_clr[7] = 4;
+  msg_clr[8] = 9;
+  msg_clr[9] = 14;
 
   show_messages();
 
-  EXPECT_EQ(std::string(messages[0]), ten + std::string(12, ' '));
-  EXPECT_EQ(std::string(messages[1]), exact);
-  EXPECT_EQ(std::string(messages[2]), forty.substr(0, 22));  // kept cut
-  EXPECT_EQ(std::string(messages[9]), std::string(22, ' '));
-
-  // Line i is drawn from pixel (455, 110 + 10 i): column 57, row 12 + i.
-  EXPECT_EQ(term.row_text(11).substr(56), ten + std::string(14, ' '));
-  EXPECT_EQ(term.row_text(12).substr(56), exact + "  ");
-  EXPECT_EQ(term.row_text(13).substr(56), forty.substr(0, 22) + "  ");
+  EXPECT_EQ(term.row_text(17).substr(56), ten + std::string(14, ' '));
+  EXPECT_EQ(term.row_text(18).substr(56), "The door creaks open    ");
+  EXPECT_EQ(term.row_text(19).substr(56), "and a cold wind blows   ");
+  EXPECT_EQ(term.row_text(20).substr(56), exact + "  ");
+  EXPECT_EQ(term.color_at(56, 17), 4);
+  EXPECT_EQ(term.color_at(60, 19), 9);
+  EXPECT_EQ(term.color_at(77, 20), 14);
   EXPECT_EQ(term.row_text(10), std::string(80, ' '));
-  EXPECT_EQ(term.color_at(56, 11), 4);
-  EXPECT_EQ(term.color_at(77, 12), 14);
-  EXPECT_EQ(term.color_at(60, 13), 9);
+  EXPECT_EQ(std::string(messages[8]), long_line) << "the log keeps the whole line";
+}
+
+TEST_F(MessagePanelTest, OlderLinesMakeRoomAndAWordlessLineIsCut) {
+  for (int i = 0; i < kMessageLines; ++i) std::snprintf(messages[i], kMessageWidth, "line %d", i);
+  std::strcpy(messages[9], std::string(30, 'x').c_str());
+  show_messages();
+  EXPECT_EQ(term.row_text(11).substr(56, 6), "line 1") << "line 0 has no row left";
+  EXPECT_EQ(term.row_text(18).substr(56, 6), "line 8");
+  EXPECT_EQ(term.row_text(19).substr(56), std::string(22, 'x') + "  ");
+  EXPECT_EQ(term.row_text(20).substr(56), std::string(8, 'x') + std::string(16, ' '));
 }
 
 TEST_F(MessagePanelTest, PostedMessagesStackFromTheBottom) {

@@ -62,10 +62,10 @@ TEST_F(PromptsTest, ALongMessageIsStoredAsItsFirst79Characters) {
   for (int i = 0; i < 100; ++i) text += static_cast<char>('a' + i % 26);
   store_message(text.c_str(), 7);
   EXPECT_EQ(std::string(messages[9]), text.substr(0, 79));
-  // Posting it also draws the panel, which keeps only what fits there.
+  // Drawing the panel leaves the log's lines whole.
   msg(text.c_str(), 7);
-  EXPECT_EQ(std::string(messages[9]), text.substr(0, 22));
-  EXPECT_EQ(std::string(messages[8]), text.substr(0, 22));
+  EXPECT_EQ(std::string(messages[9]), text.substr(0, 79));
+  EXPECT_EQ(std::string(messages[8]), text.substr(0, 79));
 }
 
 TEST_F(PromptsTest, GetDirFollowsTheKeypad) {
