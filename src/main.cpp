@@ -85,8 +85,11 @@ void play(const Options& options) {
 int main(int argc, char** argv) {
   Options options = parse_command_line(argc, argv);
   if (!options.unknown_option.empty()) {
-    std::fprintf(stderr, "lumivar: unknown option \"%s\"\n\n%s", options.unknown_option.c_str(),
-                 usage_text());
+    // The usage line and where the rest is: the whole list would push the
+    // error itself off a small terminal.
+    const std::string usage = usage_text();
+    std::fprintf(stderr, "lumivar: unknown option \"%s\"\n%s\"lumivar --help\" lists every option.\n",
+                 options.unknown_option.c_str(), usage.substr(0, usage.find('\n') + 1).c_str());
     return kUsageStatus;
   }
   if (!options.error.empty()) {

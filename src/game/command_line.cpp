@@ -95,5 +95,10 @@ const char* usage_text() {
          "  --version       show the version\n"
          "\n"
          "In the game the cursor keys or the number keys move, Enter confirms and\n"
-         "'?' shows the commands of the screen you are on.\n";
+         "'?' shows the commands of the screen you are on.\n"
+         "\n"
+         "Wizard mode (':' in a town or dungeon) browses the world's creatures, items\n"
+         "and texts and can hand out any item. It opens with a password you choose:\n"
+         "start the game with the environment variable LUMIVAR_WIZARD set to six\n"
+         "characters, then type them at the \"Password ?\" prompt.\n";
 }

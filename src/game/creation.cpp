@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "character/attributes.h"
@@ -17,6 +18,7 @@
 #include "items/item_record.h"
 #include "magic/spell_book.h"
 #include "scores/character_sheet.h"
+#include "towns/pawn_stock.h"
 
 namespace {
 
@@ -351,6 +353,12 @@ void make_char() {
   create_character();
   if (player.class_id == 0) return;
   if (class_has(kFirstSpell)) new_spell();
+  // The first pawn stock is drawn ahead of the world's chances and the
+  // generator put back, so a seed still leads a new character into the
+  // same world whatever the pawn shops hold.
+  const std::uint32_t world_chances = random_state();
+  new_pawn();
+  set_random_state(world_chances);
   // The character is whole from here: a hang-up on the sheet saves him.
   arm_termination_save();
   disp_char();

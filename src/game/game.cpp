@@ -1,3 +1,5 @@
+#include "magic/effects.h"
+#include "progress/advancement.h"
 #include "game/game.h"
 
 #include <cstdio>
@@ -123,6 +125,7 @@ void start_up(const Options& options) {
     std::snprintf(loadname, sizeof loadname, "%s", options.save_name.c_str());
   }
   count_tables();
+  set_level_up_hook(advancement);
 }
 
 void resume_game() {

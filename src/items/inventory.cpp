@@ -15,6 +15,7 @@
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
 #include "items/equipment.h"
+#include "items/item_card.h"
 #include "items/item_record.h"
 #include "items/legacy_items.h"
 #include "items/pack.h"
@@ -133,24 +134,31 @@ void say_left_behind(const Item& item) {
   store_message(line.c_str(), kLeftBehindColor);
 }
 
-void lay_selection_down(Item& selection, Item*& result) {
-  if (selection.type == 0) return;
+// The held item the last run left with nowhere to go.
+Item left_held;
+// The caller of this run finds a place for what is left in the air.
+bool caller_keeps_leftover = false;
+
+// True when the selection was laid on the floor under the character.
+bool lay_selection_down(Item& selection, Item*& result) {
+  if (selection.type == 0) return false;
   int& cell = player.map[player.pos_x][player.pos_y];
-  const int k = cell == kFloorCell ? find_item_slot() : -1;
-  if (k < 0) {
-    say_left_behind(selection);
-    return;
-  }
+  if (cell != kFloorCell) return false;
+  const int k = find_item_slot();
+  if (k < 0) return false;
   player.floor[k] = selection;
   cell = item_cell(k);
   if (result == &selection) result = &player.floor[k];
+  return true;
 }
 
-Item* leave_screen(Item& selection, Item* result) {
+// `thrown_away`: 'Q' lets the held item go on purpose, without a word.
+Item* leave_screen(const Item& held, Item& selection, Item* result, bool thrown_away = false) {
   check_level_legacy();
   player_attack_defense();
   if (class_has(kUnarmed)) check_monk_weapon();
-  lay_selection_down(selection, result);
+  left_held = lay_selection_down(selection, result) ? Item{} : held;
+  if (left_held.type != 0 && !caller_keeps_leftover && !thrown_away) say_left_behind(left_held);
   count_worn_sets();
   adjust_abilities();
   return result;
@@ -160,6 +168,8 @@ int row_down(int row) { return row == kLastRow ? kHeldRow : row + 1; }
 int row_up(int row) { return row == kHeldRow ? kLastRow : row - 1; }
 
 }  // namespace
+
+const Item& left_in_air() { return left_held; }
 
 void show_inventory(const Item* held) {
   static const Item empty{};
@@ -201,7 +211,8 @@ void do_exchange(Item& held, int row) {
   show_inventory(&held);
 }
 
-Item* inventory(const Item* offered, Item& selection) {
+Item* inventory(const Item* offered, Item& selection, Leftover leftover) {
+  caller_keeps_leftover = leftover == Leftover::kCallerKeeps;
   selection = Item{};
   Item held{};
   if (offered != nullptr) take_up(held, *offered);
@@ -228,20 +239,22 @@ Item* inventory(const Item* offered, Item& selection) {
       draw_screen(held);
     } else if (key == 'X' || key == 'x') {
       do_exchange(held, row);
+    } else if (key == 'I') {
+      data_card(row_item(held, row));
+      draw_screen(held);
     } else if (key == keys::kEnter) {
       if (row == kHeldRow) {
         selection = held;
         inv_item = 0;
-        return leave_screen(selection, &selection);
+        return leave_screen(held, selection, &selection);
       }
       inv_item = slot_of(row);
-      if (held.type != 0) say_left_behind(held);  // choosing a slot lets it go
-      return leave_screen(selection, &player.inv[inv_item]);
+      return leave_screen(held, selection, &player.inv[inv_item]);
     } else if (key == keys::kEscape) {
       selection = held;
-      return leave_screen(selection, nullptr);
+      return leave_screen(held, selection, nullptr);
     } else if (key == 'Q') {
-      return leave_screen(selection, nullptr);
+      return leave_screen(held, selection, nullptr, true);
     }
   }
 }

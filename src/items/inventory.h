@@ -13,7 +13,18 @@
 // air with Escape) and nowhere to lay it; nullptr when the screen is left
 // without a choice. Since the caller owns it, an item chosen for use stays
 // intact while using it opens the screen again (a gem choosing its setting).
-Item* inventory(const Item* offered, Item& selection);
+// What is left in the air with nowhere to lay it is gone, with a "Left
+// behind" line in the log, unless the caller finds it a place (a purchase, a
+// store room's item: it looks at left_in_air).
+enum class Leftover { kLeftBehind, kCallerKeeps };
+Item* inventory(const Item* offered, Item& selection, Leftover leftover = Leftover::kLeftBehind);
+
+// The item still held up in the air when the last run of the screen ended
+// and not laid on the floor (left by 'Q', by ENTER on a slot, or with no
+// floor to lay it on; with ENTER on the held row it is also the answer).
+// Empty when nothing was held. Callers that offered an item they must not
+// lose (a purchase, a store room's item) look here.
+const Item& left_in_air();
 
 // Draws the names of the held item (row 3) and of the nineteen slots.
 void show_inventory(const Item* held);

@@ -1,6 +1,7 @@
 #include "items/item_record.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "character/attributes.h"
 #include "data/state.h"
 #include "data/tables.h"
+#include "data/word_tables.h"
 #include "frame/console.h"
 
 namespace {
@@ -38,13 +40,6 @@ constexpr const char* kBonusAbbreviations[] = {
 
 constexpr const char* kRarityBands[] = {"Common", "Uncommon", "Rare", "Very Rare", "Ultra Rare"};
 
-template <std::size_t N>
-const char* word_of(const char* const (&words)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? words[index] : "";
-}
-
-int clamp_count(int count) { return count < 0 ? 0 : count > 3 ? 3 : count; }
-
 // The name text, which a damaged record may not end with a NUL.
 std::string name_text(const Item& item) { return std::string(item.name, strnlen(item.name, sizeof item.name)); }
 
@@ -53,20 +48,24 @@ std::string bonus_text(int code) { return bonus_abbreviation(code / 100) + std::
 
 void append_bonuses(std::string& name, const Item& item) {
   if (is_identified(item))
-    for (int i = 0; i < clamp_count(item.enchant_count); ++i) {
+    for (int i = 0; i < place_count(item.enchant_count); ++i) {
       name += ' ';
       if (item.enchantments[i] > 0) name += bonus_text(item.enchantments[i]);
     }
-  if (clamp_count(item.socket_count) > 0) {
+  if (place_count(item.socket_count) > 0) {
     name += ' ';
-    for (int i = 0; i < clamp_count(item.socket_count); ++i)
+    for (int i = 0; i < place_count(item.socket_count); ++i)
       name += "(" + (item.sockets[i] > 0 ? bonus_text(item.sockets[i]) : std::string()) + ")";
   }
   if (item.effect_class == kGem) name += " (" + bonus_text(item.effect_number) + ")";
 }
 
+// The absolute rarity; the most negative int of a damaged record, which has
+// no absolute value, counts as the largest.
+int rarity_magnitude(int rarity) { return rarity == INT_MIN ? INT_MAX : std::abs(rarity); }
+
 double extras_value(int count) {
-  switch (clamp_count(count)) {
+  switch (place_count(count)) {
     case 1: return 100;
     case 2: return 500;
     case 3: return 1000;
@@ -81,7 +80,7 @@ const char* intrinsic_name(int intrinsic) { return word_of(kIntrinsicNames, intr
 const char* bonus_abbreviation(int kind) { return word_of(kBonusAbbreviations, kind); }
 
 int rarity_band(int rarity) {
-  int r = std::abs(rarity);
+  const int r = rarity_magnitude(rarity);
   if (r > 2500) return 0;
   if (r > 500) return 1;
   if (r > 100) return 2;
@@ -92,6 +91,8 @@ int rarity_band(int rarity) {
 const char* rarity_band_name(int rarity) { return kRarityBands[rarity_band(rarity)]; }
 
 bool is_identified(const Item& item) { return item.level < 0; }
+
+int place_count(int count) { return count < 0 ? 0 : count > 3 ? 3 : count; }
 
 bool shows_plus(int type) {
   switch (type) {
@@ -153,7 +154,7 @@ double item_cost(const Item& item) {
 
 int item_color_of(const Item& item) {
   if (!is_identified(item)) return 3;
-  int r = std::abs(item.rarity);
+  const int r = rarity_magnitude(item.rarity);
   if (r > 2500) return 7;
   if (r > 500) return 15;
   if (r > 100) return 10;

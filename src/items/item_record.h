@@ -19,6 +19,8 @@ int rarity_band(int rarity);
 const char* rarity_band_name(int rarity);
 
 bool is_identified(const Item& item);
+// An enchantment or socket count brought into 0..3, the places a record has.
+int place_count(int count);
 // Types whose identified name shows the plus: weapons and worn protection.
 bool shows_plus(int type);
 

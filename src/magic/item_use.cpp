@@ -16,6 +16,7 @@
 #include "frame/random.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
+#include "magic/effects.h"
 #include "ui/message_panel.h"
 #include "scores/damage_statistics.h"
 
@@ -119,6 +120,7 @@ void perform_effect(Item& item) {
       player.effect[kPoison] += u_random(5 * player.difficulty + player.dlevel / 3);
       break;
     case kTeleportation: teleport(); break;
+    case kSpecialEffect: special(item.effect_number & 0xFF); break;
     case kBless: protect(8 * item.effect_number, item.effect_number); break;
     case kHarm: harm(item.effect_number); break;
     case kSummonItem: summon_item(item.effect_number); break;

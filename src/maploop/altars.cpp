@@ -5,26 +5,63 @@
 #include "view/side_panel.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "items/item_mutation.h"
+#include "magic/effects.h"
 
 namespace {
 
-constexpr int kEverythingGlows = 80;  // the altar's last ten draws out of 90
 
 void identify_everything() {
   for (Item& item : player.inv)
-    if (item.type != 0) item.level = -1;
+    if (item.type != 0) identify_and_roll(item);
   for (Item& item : player.pack)
-    if (item.type != 0) item.level = -1;
+    if (item.type != 0) identify_and_roll(item);
   msg("Everything glows briefly", 15);
 }
 
-// One blessing, drawn once; the altar is spent whatever it was. The draws
-// below 80 are the magic's blessings (knowledge of the surroundings, skill,
-// restoring and strengthening the character) and still have to be joined to
-// the effects that grant them; until then they leave the character as he is.
+void sense_surroundings() {
+  special8();
+  special9();
+  special22();
+  special43();
+  msg("You sense your surroundings", 15);
+}
+
+void grow_in_skill() {
+  special31(6);
+  msg("You feel more skillful", 15);
+}
+
+void fear_blindness_and_fog() {
+  special61();
+  special62();
+  special63();
+}
+
+// The blessings by the altar's draw out of 90: each covers the draws below
+// its bound and from the previous one.
+struct Blessing {
+  int below;
+  void (*bless)();
+};
+
+constexpr Blessing kBlessings[] = {
+    {10, special68}, {20, special69},           {30, special70},
+    {40, special71}, {45, sense_surroundings},  {48, special14},
+    {50, grow_in_skill}, {55, fear_blindness_and_fog}, {60, special77},
+    {65, special80}, {75, special55},           {80, special53},
+    {90, identify_everything},
+};
+
+// One blessing, drawn once; the altar is spent whatever it was.
 void use_altar(int x, int y) {
   msg("Activating Altar", 14);
-  if (u_random(90) >= kEverythingGlows) identify_everything();
+  const int r = u_random(90);
+  for (const Blessing& b : kBlessings)
+    if (r < b.below) {
+      b.bless();
+      break;
+    }
   player.map[x][y] = kUsedAltarCell;
 }
 

@@ -9,6 +9,7 @@
 #include "dungeon/teleports.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "magic/effects.h"
 #include "magic/item_use.h"
 #include "magic/spell_book.h"
 #include "data/spell_kinds.h"
@@ -16,13 +17,13 @@
 namespace {
 
 // Spell kinds whose working the game has so far: nothing beyond the healing
-// and food (0, 5), the blink with protection (1), the protection (2) and the
-// enchanting (15). The others strike, sleep, frighten, blind, drain or run a
-// numbered effect, and come with the fights and the effects; such a spell is
-// not cast yet, so it costs no mana.
+// and food (0, 5), the blink with protection (1), the protection (2), a
+// numbered effect (7) and the enchanting (15). The others strike, sleep,
+// frighten, blind or drain, and come with the fights; such a spell is not
+// cast yet, so it costs no mana.
 bool castable_kind(int kind) {
   return kind == kSpellHealing || kind == kSpellBlink || kind == kSpellProtection || kind == kSpellTeleport ||
-         kind == kSpellEnchant;
+         kind == kSpellEffect || kind == kSpellEnchant;
 }
 
 void protect(const Spell& s) {
@@ -47,6 +48,9 @@ void work_spell(const Spell& s) {
       break;
     case kSpellProtection:
       protect(s);
+      break;
+    case kSpellEffect:
+      special(s.value);
       break;
     case kSpellEnchant:
       enchant(s.value, player.level < 13 ? 1 : player.level > 24 ? 3 : 2);

@@ -16,14 +16,10 @@
 #include "frame/console.h"
 #include "frame/fatal.h"
 #include "towns/town_stock.h"
+#include "towns/travel_agency.h"
 
 namespace {
 
-
-bool flying_mount(int sprite) { return sprite == 133 || sprite == 155 || sprite == 159; }
-bool riding_mount(int sprite) {
-  return sprite == 131 || sprite == 132 || sprite == 138 || sprite == 148;
-}
 
 bool in_this_town(int region, int land_x, int land_y) {
   return region == player.land_map && land_x == player.place_x && land_y == player.place_y;
@@ -77,16 +73,6 @@ void draw_arrival() {
 
 }  // namespace
 
-void recompute_mounts() {
-  player.mount = player.winged = 0;
-  for (int m = 1; m <= 5; ++m) {
-    if (player.party[m].hp <= 0) continue;
-    const int s = player.party[m].sprite;
-    if (flying_mount(s)) player.mount = player.winged = 1;
-    else if (riding_mount(s)) player.mount = 1;
-  }
-}
-
 void centre_view(int x, int y) {
   player.view_x = std::clamp(x - 27, 1, 45);
   player.view_y = std::clamp(y - 11, 1, 77);
@@ -116,7 +102,19 @@ void mark_town_services() {
   }
 }
 
+void town_arrival(TownArrivalStep step) {
+  if (step == TownArrivalStep::kLeave) {
+    save_town_seen();
+    return;
+  }
+  copyMap(player.place_map);
+  load_town_seen();
+  centre_view(player.pos_x, player.pos_y);
+  mark_town_services();
+}
+
 void enter_map() {
+  set_town_arrival(town_arrival);
   dc = 1;
   if (player.in_place == 'Y') check_noble();
   recompute_mounts();

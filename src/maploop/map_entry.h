@@ -3,13 +3,12 @@
 // merchants and houses marked and its people put on the streets.
 #pragma once
 
+#include "party/mounts.h"  // recompute_mounts, run on every entry
+#include "towns/travel_agency.h"
+
 // The entry of the map loop, up to and including the first drawing of the
 // map screen. Sets `exitf` to 0 and empties `cleared_mask`.
 void enter_map();
-
-// `mount` and `winged` from the living party members' pictures: a flying
-// mount sets both, a riding one `mount` only.
-void recompute_mounts();
 
 // The map window put around cell (x, y): x - 27, y - 11, kept inside the grid.
 void centre_view(int x, int y);
@@ -22,3 +21,8 @@ void save_town_seen();
 // The town's merchants (520), houses for sale (247) and the character's own
 // houses (248) marked on its map, in that order.
 void mark_town_services();
+
+// The map loop's part of a journey by the travel agency (given to it when a
+// map is entered): the old town's explored cells put away, the new town's
+// map and explored cells taken up, the window placed, the services marked.
+void town_arrival(TownArrivalStep step);

@@ -14,16 +14,26 @@
 #include "view/map_display.h"
 #include "maploop/map_entry.h"
 #include "maploop/map_upkeep.h"
+#include "view/side_panel.h"
+#include "maploop/rest_and_words.h"
+#include "lore/logs.h"
 #include "dungeon/stocking.h"
+#include "view/side_panel.h"
+#include "wizard/wizard.h"
 #include "view/view_window.h"
 #include "frame/console.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "items/crafting.h"
 #include "items/inventory.h"
 #include "items/pack.h"
 #include "magic/spell_book.h"
+#include "party/healing.h"
+#include "party/party_screen.h"
+#include "party/remove_player.h"
 #include "scores/character_sheet.h"
 #include "data/creature_states.h"
+#include "towns/ship.h"
 
 namespace {
 
@@ -92,6 +102,14 @@ void inventory_screen() {
   auto_detect();
 }
 
+// The hit points an explosion took show at once on the side panel.
+void crafting_screen() {
+  saveScreen();
+  crafting();
+  restoreScreen();
+  show_side();
+}
+
 void character_sheet() {
   saveScreen();
   disp_char();
@@ -110,8 +128,14 @@ bool cast_by_function_key(int key) {
   return true;
 }
 
+// 'h': mends wounds, once the pause after the last healing has run out.
+void heal_command() {
+  if (h_count == 0 && healing()) show_side();
+}
+
 void word_of_power() {
   if (in_gateway()) msg("Words do Not work Here!!", 12);
+  else if (word_counter == 0) say_word();
 }
 
 }  // namespace
@@ -127,7 +151,7 @@ int mode_for_exit(int exit_request) {
 }
 
 void move_player(int dx, int dy) {
-  show_spot(player.pos_x, player.pos_y);
+  remove_player();
   const bool moved = valid(player.pos_x + dx, player.pos_y + dy) == '*';
   if (moved) {
     player.pos_x += dx;
@@ -177,19 +201,26 @@ bool do_command(int key) {
     case 'c': close_door(); break;
     case 'f': fire_command(); break;
     case 'g': get_command(); break;
+    case 'h': heal_command(); break;
     case 'i': inventory_screen(); break;
     case 'j': join(); break;
     case 'l': light_command(); break;
     case 'm': cast_spell(0); break;
+    case 'n': nap(); break;
     case 'o': open_door(); break;
+    case 'p': party(); break;
+    case 'q': show_quest(); break;
     case 's': search(); break;
     case 't': talk_command(); break;
     case 'u': use_command(); break;
     case 'v': view(7); break;
     case 'w': word_of_power(); break;
+    case 'C': crafting_screen(); break;
     case 'A': activate(player.pos_x, player.pos_y); break;
+    case 'E': go_ship(); break;
     case 'H': show_icons(); break;
     case 'J': lock_door(); break;
+    case 'L': show_log(); break;
     case 'P': pack_here(); break;
     case 'Q': if (really_give_up()) exitf = kMapGiveUp; break;
     case 'R': character_sheet(); break;
@@ -199,6 +230,7 @@ bool do_command(int key) {
     case 'V': soundon = soundon == 'Y' ? 'N' : 'Y'; break;
     case 'Z': show_number(); break;
     case '?': dungeon_help(); break;
+    case ':': wizard(); break;
     default: break;  // any other key is a turn spent
   }
   return false;

@@ -16,6 +16,7 @@
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "ui/message_panel.h"
+#include "lore/reading.h"
 #include "magic/item_use.h"
 
 namespace {
@@ -24,14 +25,13 @@ constexpr int kTorchTurns = 2000;
 
 int& cell_here() { return player.map[player.pos_x][player.pos_y]; }
 
-// A lore book: its texts are read and the place's quest is done. The book
-// stays where it lies. (The texts themselves are shown on the scroll of the
-// lore screens, which are not part of the game yet.)
+// A lore book: its texts are read on the scroll and the place's quest is
+// done. The book stays where it lies.
 void read_lore_book(int code) {
   saveScreen();
   for (int r = 0; r < lore_records && lore[r].region <= 98; ++r) {
     if (lore[r].number != lore_number_of(code)) continue;
-    player.lore_seen[r] = 255;
+    show_lore(r);
     if (player.cur_link >= 0 && player.cur_link < 1000) player.quest[player.cur_link] = 'Y';
   }
   restoreScreen();

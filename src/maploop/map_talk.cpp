@@ -9,13 +9,19 @@
 #include "frame/key_decoding.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "magic/effects.h"
 #include "data/cell_codes.h"
 #include "data/creature_states.h"
+#include "party/members.h"
 
 namespace {
 
 constexpr int kCostumeTrophy = 38;
 constexpr int kTrophyEnd = 998;
+constexpr int kTreat = 84;
+constexpr int kRealmLore = 51;
+constexpr int kRegionNews = 20;
+constexpr int kRealmMap = 17;
 
 // Reads keys until a direction other than '5' comes; Escape gives up.
 bool ask_direction(const char* question, KeypadStep& step) {
@@ -52,23 +58,25 @@ bool greet_in_costume() {
     if (armour.link < t.p[0] || armour.link > t.p[1] || piece.link != t.p[2]) continue;
     stat_counter(stats, t.p[3]) |= 1 << (armour.link - t.p[0]);
     msg("Trick or Treat", 15);
-    // The treat itself is a numbered effect, as are the news and lore a
-    // creature tells: they follow once the effects are part of the game.
+    special(kTreat);
     matched = true;
   }
   return matched;
 }
 
+// A creature greeted tells what it knows: the lore of the realm in the
+// realm's own place, the news of the region elsewhere.
 void greet(Creature& leader) {
   turn_friendlier(leader);
-  greet_in_costume();
+  if (!greet_in_costume()) {
+    const bool in_the_realm = player.in_place == 'Y' && player.place_map == kRealmMap;
+    special(in_the_realm ? kRealmLore : kRegionNews);
+  }
   count_up(stats.conversations);
 }
 
 void welcome(Creature& leader, int g, int x, int y) {
-  int slot = 0;
-  for (int m = 1; m <= 5 && slot == 0; ++m)
-    if (player.party[m].hp == 0) slot = m;
+  const int slot = free_party_slot();
   if (slot == 0) {
     msg("Your party seems full as it is!!", 14);
     return;
@@ -78,7 +86,7 @@ void welcome(Creature& leader, int g, int x, int y) {
   member = leader;
   member.exp = needed(member.level);
   turn_hostiler(member);
-  member.service = 255;
+  member.service = kPermanentService;
   player.map[x][y] = leader.under;
   for (int m = 1; m <= 5; ++m) player.map_mon[m][g] = Creature{};
   show_spot(x, y);

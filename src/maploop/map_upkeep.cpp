@@ -25,6 +25,7 @@
 #include "frame/console.h"
 #include "ui/prompts.h"
 #include "ui/sprites.h"
+#include "items/item_mutation.h"
 #include "items/item_record.h"
 #include "overland/time_and_months.h"
 #include "scores/trophies.h"
@@ -72,7 +73,7 @@ void identify_underfoot() {
   if (!is_item_cell(code)) return;
   Item& item = player.floor[floor_slot_of(code)];
   if (item.type == 0 || item.level < 0) return;
-  item.level = -1;
+  identify_and_roll(item);
   msg(get_name(item), 14);
 }
 

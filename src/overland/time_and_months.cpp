@@ -1,12 +1,12 @@
 #include "overland/time_and_months.h"
 
-#include <algorithm>
-
 #include "character/experience.h"
 #include "data/state.h"
 #include "view/side_panel.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "towns/money.h"
+#include "towns/pawn_stock.h"
 
 namespace {
 
@@ -41,14 +41,15 @@ void pass_hour() {
   if (player.day >= 32) new_month();
 }
 
-constexpr double kMostInterestCounted = 1e15;
-
+// The account grows by its interest up to the most it may hold.
 void pay_interest() {
-  const double interest = player.bank * kMonthlyRate;
+  double interest = player.bank * kMonthlyRate;
+  if (!(interest > 0)) interest = 0;
+  if (player.bank + interest > kGoldLimit) interest = kGoldLimit - player.bank;
+  if (interest < 0) interest = 0;
   player.bank_interest = interest;
   player.bank += interest;
-  // A fortune beyond what the counter holds is still counted, up to its top.
-  count_up(stats.interest_earned, static_cast<long long>(std::min(interest, kMostInterestCounted)));
+  count_gold(stats.interest_earned, interest);
 }
 
 void charge_house(House& house) {
@@ -91,7 +92,7 @@ void take_time() {
 void new_month() {
   player.day -= 31;
   ++player.month;
-  // The pawn shops restock here once they trade.
+  new_pawn();
   pay_interest();
   for (House& house : player.house)
     if (house.site[0] != 0) charge_house(house);

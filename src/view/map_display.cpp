@@ -118,6 +118,13 @@ void show_spot(int x, int y) {
   draw_cell(x, y, player.map[x][y]);
 }
 
+void show_picture_at(int x, int y, int picture) {
+  if (!on_grid(x, y)) return;
+  const int column = window_column(x), row = window_row(y);
+  if (column < 0 || column >= kWindowWidth || row < 0 || row >= kWindowHeight) return;
+  draw_picture(x, y, picture);
+}
+
 void show_map() {
   for (int x = player.view_x; x < player.view_x + kWindowWidth; ++x)
     for (int y = player.view_y; y < player.view_y + kWindowHeight; ++y) show_spot(x, y);

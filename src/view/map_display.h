@@ -8,6 +8,9 @@ constexpr int kWindowHeight = 24;  // cells view_y .. view_y + 23
 
 // Redraws cell (x, y) of the window; nothing for x or y outside 1..100.
 void show_spot(int x, int y);
+// Draws a picture number over cell (x, y) when the cell lies in the window.
+void show_picture_at(int x, int y, int picture);
+
 // Redraws every cell of the window, then the headings.
 void show_map();
 // The character on his cell (asleep, on foot or aboard) and his small-map dot.

@@ -117,6 +117,9 @@ TEST_F(MapSoak, RandomKeysNeverBreakTheMap) {
     for (int t = 0; t < kTurnsPerVisit && exitf == 0 && term.keys_read() < kSoakKeys; ++t) {
       play_turn(state);
       ++turns;
+      // Random digits after 'n' ask for naps of thousands of hours, whose
+      // turns read no key: the walk wakes the sleeper within the hour.
+      if (napping == '*' && player.effect[kSleep] > 60) player.effect[kSleep] = 60;
       const std::string f = fault();
       ASSERT_EQ(f, "") << "visit " << visit << ", turn " << t;
     }

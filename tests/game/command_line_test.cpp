@@ -70,4 +70,11 @@ TEST(CommandLine, ScriptedRunOptions) {
   EXPECT_TRUE(o.version);
 }
 
+// The password is the player's own setting; the help says where it goes.
+TEST(CommandLine, HelpTellsHowToOpenWizardMode) {
+  const std::string help = usage_text();
+  EXPECT_NE(help.find("LUMIVAR_WIZARD"), std::string::npos);
+  EXPECT_NE(help.find("six"), std::string::npos);
+}
+
 }  // namespace

@@ -2,15 +2,24 @@
 // in the middle, and helpers that put a one-member group next to him.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "data/globals.h"
 #include "data/state.h"
+#include "data/table_counts.h"
 #include "data/cell_codes.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
 #include "../view/map_screen_fixture.h"
+
+// The table counts the game takes at start-up (the texts, the templates),
+// without their report.
+inline void count_world_tables() {
+  static std::FILE* sink = std::fopen("/dev/null", "w");
+  count_tables(sink);
+}
 
 class MapCommandsTest : public MapScreenTest {
  protected:

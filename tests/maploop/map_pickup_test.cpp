@@ -63,7 +63,10 @@ TEST_F(MapPickupTest, ALoreBookIsReadWhereItLiesAndDoesThePlacesQuest) {
   player.cur_link = 5;
   player.quest[5] = 'N';
   here() = 2003;
+  count_world_tables();
+  term.push_key(' ');  // the scroll waits for a key
   get_command();
+  EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(player.lore_seen[r], 255);
   EXPECT_EQ(player.quest[5], 'Y');
   EXPECT_EQ(here(), 2003);  // the book stays

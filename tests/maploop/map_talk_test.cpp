@@ -1,6 +1,7 @@
 #include "../maploop/map_commands_fixture.h"
 
 #include "character/experience.h"
+#include "data/tables.h"
 #include "maploop/map_commands.h"
 
 namespace {
@@ -9,11 +10,20 @@ using MapTalkTest = MapCommandsTest;
 
 TEST_F(MapTalkTest, APeacefulCreatureIsSpokenToOnceThenOnlyGreets) {
   Creature& miller = place_group(5, 51, 49, 12);
-  term.push_keys({'x', '5', '9'});  // keys are read until a direction comes
-  talk_command();
+  count_world_tables();
+  player.land_map = 3;
+  term.push_keys({'x', '5', '9', ' '});  // keys are read until a direction comes
+  talk_command();                        // and the news is read to its key
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(miller.attack_kind, 22);
   EXPECT_EQ(stats.conversations, 1);
+  int read = 0;
+  for (int r = 0; r < NO_OF_GENS; ++r) {
+    if (player.gen_seen[r] == 0) continue;
+    ++read;
+    EXPECT_TRUE(gen[r].region == 0 || gen[r].region == 3) << r;
+  }
+  EXPECT_EQ(read, 1);
 
   term.push_key('9');
   talk_command();
@@ -57,8 +67,9 @@ TEST_F(MapTalkTest, CallingInCostumeMarksThatCostumesBit) {
   player.inv[2].type = 7;
   player.inv[2].link = 386;   // the piece held with every costume
   place_group(2, 49, 50, 11);
-  term.push_key('4');
+  term.push_keys({'4', 27});  // the treat is offered on the inventory screen
   talk_command();
+  EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(stat_counter(stats, 42), 1 << 2);
   EXPECT_EQ(stats.conversations, 1);
   EXPECT_TRUE(ever_said("Trick or Treat"));

@@ -4,12 +4,20 @@
 //
 //   # a comment
 //   args: --seed 7
+//   env: LUMIVAR_WIZARD=abc123
 //   keys:
 //   <Esc> x <Enter>
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks.
+// Only the rows listed are compared, without their trailing blanks. The game
+// runs without the wizard-mode setting unless a run's `env:` gives it.
+//
+// A scenario may play several runs one after another in the same folder:
+// each "args:" line begins a run with its own "keys:", and the screen is the
+// one the last run leaves. A "patch: FILE.sav FIELD=VALUE ..." line before a
+// run changes fields of the save an earlier run wrote (tools/savepatch.cpp),
+// so that a run can resume a rich or well-placed character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +34,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Scenario {
+struct GameRun {
+  std::string patch;  // savepatch arguments applied before the run, if any
   std::string args;
+  std::string env;
   std::string keys;
+};
+
+struct Scenario {
+  std::vector<GameRun> runs;
   std::vector<std::pair<int, std::string>> rows;
 };
 
@@ -40,12 +54,21 @@ std::string rtrim(std::string text) {
 Scenario read_scenario(const fs::path& path) {
   Scenario scenario;
   std::ifstream in(path);
-  std::string line, section;
+  std::string line, section, patch;
   while (std::getline(in, line)) {
     if (line.rfind("#", 0) == 0) continue;
-    if (line.rfind("args:", 0) == 0) { scenario.args = line.substr(5); continue; }
+    if (line.rfind("patch:", 0) == 0) { patch = line.substr(6); continue; }
+    if (line.rfind("args:", 0) == 0) {
+      scenario.runs.push_back(GameRun{patch, line.substr(5), "", ""});
+      patch.clear();
+      continue;
+    }
+    if (line.rfind("env:", 0) == 0) {
+      if (!scenario.runs.empty()) scenario.runs.back().env = line.substr(4);
+      continue;
+    }
     if (line == "keys:" || line == "screen:") { section = line; continue; }
-    if (section == "keys:") scenario.keys += line + "\n";
+    if (section == "keys:" && !scenario.runs.empty()) scenario.runs.back().keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
       size_t bar = line.find('|');
       scenario.rows.emplace_back(std::atoi(line.substr(0, bar).c_str()),
@@ -81,11 +104,19 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::path work = fs::temp_directory_path() / ("lumivar-play-" + file.stem().string());
   fs::remove_all(work);
   fs::create_directories(work);
-  std::ofstream(work / "keys.txt") << scenario.keys;
-  std::string command = "cd '" + work.string() + "' && '" + LUMIVAR_BINARY + "' " +
-                        scenario.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
-  int status = std::system(command.c_str());
-  ASSERT_EQ(status, 0) << command;
+  ASSERT_FALSE(scenario.runs.empty()) << file << " has no run";
+  for (std::size_t i = 0; i < scenario.runs.size(); ++i) {
+    const GameRun& run = scenario.runs[i];
+    if (!run.patch.empty()) {
+      const std::string patch = "cd '" + work.string() + "' && '" + LUMIVAR_SAVEPATCH + "' " +
+                                run.patch + " > patch.out 2>&1";
+      ASSERT_EQ(std::system(patch.c_str()), 0) << patch;
+    }
+    std::ofstream(work / "keys.txt") << run.keys;
+    const std::string command = "cd '" + work.string() + "' && env -u LUMIVAR_WIZARD " + run.env + " '" + LUMIVAR_BINARY + "' " +
+                                run.args + " --keys keys.txt --screen screen.txt > out.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << " (run " << i + 1 << ")";
+  }
 
   std::vector<std::string> screen = read_lines(work / "screen.txt");
   ASSERT_EQ(screen.size(), 25u) << "the screen file should hold 25 rows";

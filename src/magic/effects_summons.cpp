@@ -1,0 +1,67 @@
+// Effects that call a creature into the character's party.
+#include <algorithm>
+#include <cstdio>
+
+#include "character/experience.h"
+#include "data/state.h"
+#include "data/tables.h"
+#include "frame/random.h"
+#include "magic/effect_list.h"
+#include "ui/prompts.h"
+
+namespace {
+
+constexpr int kPartySlots = 5;
+constexpr int kSummonable = 162;  // the creatures that can be called by level
+constexpr int kSummonDraws = 1000;
+constexpr int kShadow = 78, kAlly = 1, kAirElemental = 11, kWaterElemental = 13;
+
+int free_party_slot() {
+  for (int m = 1; m <= kPartySlots; ++m)
+    if (player.party[m].hp == 0) return m;
+  return 0;
+}
+
+// The newcomer: a copy of the template, wounded by chance, serving for a
+// time that grows with the character's level.
+void join_party(int slot, const Creature& t) {
+  Creature& member = player.party[slot];
+  member = t;
+  member.hp = u_random(t.hp) + 1;
+  member.service = u_random(5 * player.level) + 1;
+  member.exp = 10 * needed(t.level);
+}
+
+void summon_by_level(int level) {
+  const int slot = free_party_slot();
+  const int count = std::min(kSummonable, monsters_records);
+  if (slot == 0 || count <= 0) return;
+  const int t = draw_fitting(count, kSummonDraws, [level](int k) {
+    return monsters[k].level >= level - 4 && monsters[k].level <= level;
+  });
+  if (t < 0) return;
+  join_party(slot, monsters[t]);
+  char line[40];
+  std::snprintf(line, sizeof line, "Called a %.*s", static_cast<int>(sizeof monsters[t].name),
+                monsters[t].name);
+  prompt(line);
+}
+
+void summon_template(int t) {
+  const int slot = free_party_slot();
+  if (slot != 0 && t < monsters_records) join_party(slot, monsters[t]);
+}
+
+}  // namespace
+
+namespace effects {
+
+void summon_level_5() { summon_by_level(5); }
+void summon_level_10() { summon_by_level(10); }
+void summon_level_15() { summon_by_level(15); }
+void summon_shadow() { summon_template(kShadow); }
+void summon_ally() { summon_template(kAlly); }
+void air_elemental() { summon_template(kAirElemental); }
+void water_elemental() { summon_template(kWaterElemental); }
+
+}  // namespace effects
