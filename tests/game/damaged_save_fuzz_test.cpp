@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "../data/game_folder.h"
 #include "data/globals.h"
@@ -141,17 +142,63 @@ std::size_t number_offset(std::mt19937& random) {
   return kPlayerAt;
 }
 
-// One damage: a flipped bit anywhere, or an extreme number over a field.
+// The fields the game computes with, as offsets in the save file: the
+// character's numbers, those of his carried items, of his companions and of
+// the creatures around him, and every counter of the statistics.
+std::vector<std::size_t> number_fields() {
+  std::vector<std::size_t> at;
+  auto add = [&](std::size_t offset, std::size_t count = 1, std::size_t step = sizeof(int)) {
+    for (std::size_t i = 0; i < count; ++i) at.push_back(kPlayerAt + offset + i * step);
+  };
+  for (std::size_t field : {offsetof(Player, max_hp), offsetof(Player, hp), offsetof(Player, max_mana),
+                            offsetof(Player, mana), offsetof(Player, pos_x), offsetof(Player, pos_y),
+                            offsetof(Player, view_x), offsetof(Player, view_y), offsetof(Player, land_map),
+                            offsetof(Player, torches), offsetof(Player, armour), offsetof(Player, weapon),
+                            offsetof(Player, mount), offsetof(Player, winged), offsetof(Player, align),
+                            offsetof(Player, hp_regen), offsetof(Player, mana_regen), offsetof(Player, phase_timer),
+                            offsetof(Player, ship_x), offsetof(Player, ship_y), offsetof(Player, ship_map),
+                            offsetof(Player, cur_link), offsetof(Player, time_played)})
+    add(field);
+  add(offsetof(Player, attr), 7);
+  add(offsetof(Player, ability), 11);
+  add(offsetof(Player, skill), 17);
+  add(offsetof(Player, effect), 16);
+  for (std::size_t item = 0; item < 20 + 33; ++item) {
+    const std::size_t base = item < 20 ? offsetof(Player, inv) + item * sizeof(Item)
+                                       : offsetof(Player, pack) + (item - 20) * sizeof(Item);
+    for (std::size_t field : {offsetof(Item, link), offsetof(Item, type), offsetof(Item, heal),
+                              offsetof(Item, effect_number), offsetof(Item, level), offsetof(Item, power),
+                              offsetof(Item, sprite), offsetof(Item, rarity), offsetof(Item, plus),
+                              offsetof(Item, charges), offsetof(Item, enchant_count), offsetof(Item, socket_count)})
+      add(base + field);
+  }
+  for (std::size_t creature = 0; creature < 6 * 61 + 6; ++creature) {
+    const std::size_t base = creature < 6 * 61 ? offsetof(Player, map_mon) + creature * sizeof(Creature)
+                                               : offsetof(Player, party) + (creature - 6 * 61) * sizeof(Creature);
+    for (std::size_t field : {offsetof(Creature, speed), offsetof(Creature, number), offsetof(Creature, hp),
+                              offsetof(Creature, missile), offsetof(Creature, level), offsetof(Creature, damage),
+                              offsetof(Creature, defence), offsetof(Creature, sprite), offsetof(Creature, sleep),
+                              offsetof(Creature, under)})
+      add(base + field);
+  }
+  for (std::size_t counter = 0; counter < sizeof(Stats) / sizeof(int); ++counter)
+    at.push_back(kSaveStatsOffset + counter * sizeof(int));
+  return at;
+}
+
+// One damage: a flipped bit anywhere, or an extreme number over one of the
+// fields the game computes with, or over any number of the character.
 void damage(std::string& bytes, std::mt19937& random) {
   if (random() % 2 == 0) {
     std::uniform_int_distribution<std::size_t> anywhere(kSaveHeaderSize, bytes.size() - 1);
     bytes[anywhere(random)] ^= static_cast<char>(1u << (random() % 8));
     return;
   }
+  static const std::vector<std::size_t> fields = number_fields();
   static constexpr int kExtremes[] = {INT_MAX, INT_MIN, -1, INT_MAX / 2 + 1, 1 << 20, -(1 << 20)};
   const int value = kExtremes[random() % std::size(kExtremes)];
-  const std::size_t at = number_offset(random);
-  std::memcpy(bytes.data() + at, &value, sizeof value);
+  const std::size_t at = random() % 2 == 0 ? fields[random() % fields.size()] : number_offset(random);
+  if (at + sizeof value <= bytes.size()) std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
 TEST_F(DamagedSaves, AreRefusedOrPlayedWithoutAFault) {
