@@ -23,7 +23,7 @@ FileResult failed(const char* what, const std::string& path, int err) {
 
 // The sentence for a name that is not a plain file of ours to write.
 std::string not_plain(const std::string& path, mode_t mode) {
-  if (S_ISLNK(mode)) return path + " is a link; the game writes no file through a link";
+  if (S_ISLNK(mode)) return path + " is a link; the game reads and writes no file through a link";
   return path + " is not a plain file";
 }
 

@@ -76,8 +76,8 @@ CheckedSave refused(std::string text) { return CheckedSave{refuse(std::move(text
 
 CheckedSave read_checked_save(const std::string& file) {
   ReadResult read = read_whole_file(file, kSaveFileSize);
-  if (read.status == ReadStatus::kMissing || read.status == ReadStatus::kFailed)
-    return refused("Could not open " + file);
+  if (read.status == ReadStatus::kMissing) return refused("Could not open " + file);
+  if (read.status == ReadStatus::kFailed) return refused(read.error);  // a link, a folder, no permission
   if (read.status == ReadStatus::kTooLarge)
     return refused(damaged(file, "it is longer than " + std::to_string(kSaveFileSize) + " bytes"));
   CheckedSave save;

@@ -399,4 +399,21 @@ TEST_F(SaveFileTest, TheGameResumesFromTheCommandLine) {
   EXPECT_NE(contents("out.txt").find("cannot be a save name"), std::string::npos) << contents("out.txt");
 }
 
+// A save name that is a link is not followed: resuming it is refused with
+// the reason, and the link and its target stay as they were.
+TEST_F(SaveFileTest, ASaveThatIsALinkIsRefused) {
+  ASSERT_TRUE(write_save_file("real.sav"));
+  const std::string real = contents("real.sav");
+  std::filesystem::create_symlink("real.sav", "ab.sav");
+  forget_game();
+  const LoadResult result = load_save_file("ab");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.fatal_text.find("ab.sav is a link"), std::string::npos) << result.fatal_text;
+  EXPECT_TRUE(std::filesystem::is_symlink("ab.sav"));
+  EXPECT_EQ(contents("real.sav"), real);
+  player = *saved_player_;
+  EXPECT_FALSE(write_save_file("ab.sav")) << "a save is never written through a link";
+  EXPECT_EQ(contents("real.sav"), real);
+}
+
 }  // namespace
