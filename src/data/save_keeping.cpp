@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -27,10 +26,6 @@ std::vector<WrittenSave> written_saves;
 
 bool is_plain_file(const std::string& name, struct stat& info) {
   return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool ends_with(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 // "NAME.sav.tmpAbC123": the unfinished file of a save.
@@ -93,7 +88,7 @@ void tidy_game_folder() {
     if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
     const std::string name = entry.path().filename().string();
     if (is_save_temporary(name)) temporaries.push_back(name);
-    else if (ends_with(name, std::string(".sav") + kResumedSuffix)) aside.push_back(name);
+    else if (name.ends_with(std::string(".sav") + kResumedSuffix)) aside.push_back(name);
   }
   for (const std::string& name : temporaries) ::unlink(name.c_str());
   for (const std::string& name : aside) put_back(name);
