@@ -10,6 +10,7 @@
 #include "dungeon/floor_cells.h"
 #include "dungeon/level_generation.h"
 #include "view/map_display.h"
+#include "magic/effects.h"
 #include "maploop/map_loop.h"
 #include "dungeon/stocking.h"
 #include "frame/console.h"
@@ -67,7 +68,21 @@ int awake_groups() {
   return n;
 }
 
-void BM_MapTurn(benchmark::State& state) {
+// The timed conditions a character may carry for many turns at once. Haste
+// is left out (it skips every other monsters' phase), and so are sleep and
+// blindness, which change what a turn is.
+void long_conditions() {
+  for (int slot : {kPoison, kProtectTurns, kFireResist, kGiantStrength, kEthereal, kFear,
+                   kReadLanguages, kReadLore, kLevitation, kConfused})
+    player.effect[slot] = 1000000;
+  player.effect[kProtectAmount] = 10;
+  player.effect[kEthereal] = 100;
+}
+
+// Turns of the character standing his ground, kept alive and fed, so every
+// turn is a whole one of the same kind; `each_turn` runs before the turn.
+template <typename EachTurn>
+void run_turns(benchmark::State& state, EachTurn each_turn) {
   HeadlessTerminal terminal;
   // A trophy won on the way is announced and waits for Enter.
   terminal.set_exhaustion_handler([](HeadlessTerminal& t) { t.push_key(13); });
@@ -76,12 +91,11 @@ void BM_MapTurn(benchmark::State& state) {
   const int groups = awake_groups();
   MapVisit visit;
   for (auto _ : state) {
-    // The character stands his ground and is kept alive and fed, so every
-    // turn is a whole one of the same kind.
     player.hp = player.max_hp = 30000;
     player.health = 100;
     player.effect[kSleep] = 0;
     exitf = 0;
+    each_turn();
     terminal.push_key(' ');
     play_turn(visit);
     benchmark::DoNotOptimize(player.map[player.pos_x][player.pos_y]);
@@ -89,6 +103,32 @@ void BM_MapTurn(benchmark::State& state) {
   state.counters["groups"] = groups;
   set_terminal(nullptr);
 }
+
+void BM_MapTurn(benchmark::State& state) {
+  run_turns(state, [] {});
+}
 BENCHMARK(BM_MapTurn);
+
+// The same turn with ten timed conditions counting down, and one numbered
+// effect (slow poison, through the effect table) run in every turn.
+void BM_MapTurnWithEffects(benchmark::State& state) {
+  run_turns(state, [] {
+    if (player.effect[kPoison] < 1000) long_conditions();
+    special(24);
+  });
+}
+BENCHMARK(BM_MapTurnWithEffects);
+
+// The effect table's dispatch alone: a number picked out of the table and a
+// one-line effect run.
+void BM_EffectDispatch(benchmark::State& state) {
+  in_arena = 'N';
+  for (auto _ : state) {
+    player.effect[kPoison] = 1 << 20;
+    special(24);
+    benchmark::DoNotOptimize(player.effect[kPoison]);
+  }
+}
+BENCHMARK(BM_EffectDispatch);
 
 }  // namespace

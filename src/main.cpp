@@ -2,6 +2,7 @@
 // terminal given back.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "game/game.h"
 #include "frame/key_script.h"
 #include "frame/key_test.h"
+#include "frame/recording_terminal.h"
 #include "ui/sprites.h"
 #include "frame/terminal_curses.h"
 #include "frame/terminal_headless.h"
@@ -80,6 +82,15 @@ void play(const Options& options) {
   end_of_game();
 }
 
+// The command line that replays a recording of this run.
+std::string replay_command(const Options& options) {
+  std::string command = "lumivar";
+  if (options.no_color) command += " -m";
+  if (options.load) command += " " + options.save_name;
+  command += " --seed " + std::to_string(options.seed) + " --keys " + options.record_file;
+  return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +128,12 @@ int main(int argc, char** argv) {
     std::atexit(remove_swap_file);
   }
 
+  // A recorded run needs its seed written down: one is chosen here when the
+  // command line gives none.
+  if (!options.record_file.empty() && !options.seed_given) {
+    options.seed_given = true;
+    options.seed = static_cast<unsigned>(std::time(nullptr)) & 0xFFFFFu;
+  }
   reset_run_state();
   start_up(options);
   // A save that is missing or damaged ends the run before the title.
@@ -133,7 +150,17 @@ int main(int argc, char** argv) {
   }
   // A hang-up or a termination request saves the game once play has begun.
   set_termination_hook(save_on_termination);
-  set_terminal(terminal.get());
+  std::unique_ptr<RecordingTerminal> recorder;
+  if (!options.record_file.empty()) {
+    recorder = std::make_unique<RecordingTerminal>(*terminal, options.record_file, replay_command(options));
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "lumivar: cannot write the recording %s\n", options.record_file.c_str());
+      return 1;
+    }
+    set_terminal(recorder.get());
+  } else {
+    set_terminal(terminal.get());
+  }
 
   if (options.key_test) {
     init_graph();

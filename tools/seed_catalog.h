@@ -144,7 +144,7 @@ inline void walk(std::ostream& out) {
   player.map[50][50] = kPlainsCell;
   out << "  encounters on plains:";
   for (int turn = 1; turn <= kWalkTurns; ++turn)
-    if (check_encounter()) out << " " << turn << ":" << player.map_mon[1][1].name;
+    if (roll_encounter()) out << " " << turn << ":" << player.map_mon[1][1].name;
   out << "\n";
 }
 

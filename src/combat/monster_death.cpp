@@ -8,18 +8,22 @@
 #include "view/map_display.h"
 #include "view/side_panel.h"
 #include "frame/random.h"
+#include "items/object_placement.h"
 #include "scores/score_screens.h"
 #include "data/creature_states.h"
 
 namespace {
 
 
-// What a slain monster leaves on a floor cell. An item drop (the first 61 in
-// 100) needs the object placement of the map, which is not part of the game
-// yet: until then the floor stays bare.
+// What a slain monster leaves on a floor cell: most often an item of at most
+// its own level, else gold or a torch. With the floor list full the floor
+// stays bare.
 void roll_drop(Creature& monster) {
-  int r = u_random(100);
-  if (r >= 61 && r <= 80) monster.under = kTreasureCell;
+  const int r = u_random(100);
+  if (r <= 60) {
+    const int k = place_object(monster.level);
+    if (k >= 0) monster.under = item_cell(k);
+  } else if (r <= 80) monster.under = kTreasureCell;
   else if (r >= 81) monster.under = kTorchCell;
 }
 

@@ -6,5 +6,5 @@
 
 // When the monster's hp is 0 or less: counts the kill, gives its experience,
 // leaves its remains in cell (x, y) (with drops 'Y', a chance of gold or a
-// torch on a floor cell) and redraws the cell. A living monster is left alone.
+// torch or an item on a floor cell) and redraws the cell. A living monster is left alone.
 void dead_monster(Creature& monster, byte drops, int x, int y);

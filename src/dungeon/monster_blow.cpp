@@ -17,21 +17,12 @@
 
 namespace {
 
+constexpr int kAsleepOnTheMap = 50;  // a sleeper on the map is the easier to hit
 constexpr int kSleepAttack = 2;
 constexpr int kPoisonAttack = 3;
 constexpr int kFearAttack = 5;
 constexpr int kProtectionBonus = 2100;
 constexpr int kArmourSlots[] = {13, 14, 15, 16, 5, 6, 17};
-
-
-int worn_protection() {
-  int total = 0;
-  for (int slot : kArmourSlots) {
-    const Item& item = player.inv[slot];
-    if (item.type != 0 && item.effect_class == kProtection) total += item.effect_number;
-  }
-  return total;
-}
 
 int resistance(const Creature& leader) {
   return (leader.level - player.level) * 5 + 50 - 2 * player.ability[kAbilityMagicSave];
@@ -85,13 +76,22 @@ void take_blow(int d) {
 
 }  // namespace
 
-int monster_blow_chance(const Creature& leader) {
+int worn_protection() {
+  int total = 0;
+  for (int slot : kArmourSlots) {
+    const Item& item = player.inv[slot];
+    if (item.type != 0 && item.effect_class == kProtection) total += item.effect_number;
+  }
+  return total;
+}
+
+int monster_blow_chance(const Creature& leader, int asleep_bonus) {
   int c = 25 + 2 * (leader.level - player.level / 2) - 4 * player.ability[kAbilityDefense] -
           2 * get_bonus(kProtectionBonus);
   if (player.effect[kProtectTurns] > 0) c -= player.effect[kProtectAmount];
   c -= worn_protection();
   if (player.effect[kFear] > 0) c += 10;
-  if (player.effect[kSleep] > 0) c += 50;
+  if (player.effect[kSleep] > 0) c += asleep_bonus;
   if (player.effect[kBlind] > 0) c += 25;
   if (leader.dazzled > 0) c -= 25;
   if (leader.fear > 0) c -= 10;
@@ -100,7 +100,7 @@ int monster_blow_chance(const Creature& leader) {
 }
 
 void monster_blow(const Creature& leader) {
-  const int c = monster_blow_chance(leader);
+  const int c = monster_blow_chance(leader, kAsleepOnTheMap);
   clear_prompt();
   if (u_random(100) >= c) {
     msg("Missed . . .", 1);

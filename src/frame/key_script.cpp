@@ -103,6 +103,23 @@ KeyScript parse_key_script(std::string_view text, const std::string& origin) {
   return script;
 }
 
+std::string key_token(int code) {
+  if (code == ' ' || code == '<' || code == '#') {
+    for (const NamedKey& key : kNamedKeys)
+      if (key.code == code) return "<" + std::string(key.name) + ">";
+  }
+  if (code > ' ' && code <= '~') return std::string(1, static_cast<char>(code));
+  for (int f = 1; f <= 10; ++f) {
+    if (code == keys::kFunction[f]) return "<F" + std::to_string(f) + ">";
+    if (code == keys::kShiftF1 + f - 1) return "<S-F" + std::to_string(f) + ">";
+  }
+  for (const NamedKey& key : kNamedKeys)
+    if (key.code == code && key.code != keys::kPause) return "<" + std::string(key.name) + ">";
+  // A code no script can name (a key the terminal did not know) reads as the
+  // game reads an unknown key: it does nothing.
+  return "<Space>";
+}
+
 KeyScript load_key_script(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return KeyScript{{}, "cannot read the key script " + path};

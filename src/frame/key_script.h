@@ -21,3 +21,9 @@ struct KeyScript {
 // `origin` names the script in error messages ("keys.txt:3: ...").
 KeyScript parse_key_script(std::string_view text, const std::string& origin = "keys");
 KeyScript load_key_script(const std::string& path);
+
+// The token a script writes for a key code: the character itself, or its
+// name in angle brackets (<Enter>, <F3>, <Lt>, ...). A code without a name
+// (a key the terminal did not know, which no screen answers) is written as
+// <Space>, another key no screen gives a meaning of its own.
+std::string key_token(int code);

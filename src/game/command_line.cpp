@@ -24,7 +24,7 @@ bool parse_seed(const char* text, unsigned& seed) {
 // Options that take the next argument as their value.
 bool takes_value(const char* arg) {
   return std::strcmp(arg, "--seed") == 0 || std::strcmp(arg, "--keys") == 0 ||
-         std::strcmp(arg, "--screen") == 0;
+         std::strcmp(arg, "--screen") == 0 || std::strcmp(arg, "--record") == 0;
 }
 
 void apply_valued(Options& options, const char* arg, const char* value) {
@@ -36,6 +36,8 @@ void apply_valued(Options& options, const char* arg, const char* value) {
     options.seed_given = true;
   } else if (std::strcmp(arg, "--keys") == 0) {
     options.keys_file = value;
+  } else if (std::strcmp(arg, "--record") == 0) {
+    options.record_file = value;
   } else {
     options.screen_file = value;
   }
@@ -79,7 +81,7 @@ Options parse_command_line(int argc, const char* const* argv) {
 }
 
 const char* usage_text() {
-  return "Usage: lumivar [-m] [NAME] [--seed N] [--keys FILE [--screen FILE]]\n"
+  return "Usage: lumivar [-m] [NAME] [--seed N] [--record FILE] [--keys FILE [--screen FILE]]\n"
          "\n"
          "Quest for the Lumivar: find the lost lumivars of Ostrevan.\n"
          "\n"
@@ -90,6 +92,8 @@ const char* usage_text() {
          "                  print the screen when they run out (nothing is saved,\n"
          "                  and a save it starts from stays on disk)\n"
          "  --screen FILE   with --keys: write the final screen to FILE instead\n"
+         "  --record FILE   write the seed and every key of the run to FILE; with the\n"
+         "                  save it started from, --keys FILE replays it exactly\n"
          "  --key-test      show the code of each key pressed (q twice ends it)\n"
          "  --help          show this text\n"
          "  --version       show the version\n"

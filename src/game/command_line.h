@@ -11,6 +11,7 @@ struct Options {
   unsigned seed = 0;       // "--seed N": replay a game exactly
   std::string keys_file;   // "--keys FILE": play headless with the keys of FILE
   std::string screen_file; // "--screen FILE": where a scripted run leaves the screen
+  std::string record_file; // "--record FILE": the run's seed and keys, for a replay
   bool help = false;
   bool version = false;
   bool key_test = false;   // "--key-test": show the code of every key pressed

@@ -22,24 +22,35 @@ void press_any_key(int row) {
   readkey();
 }
 
-// A text longer than a row goes on over the next rows, so no read text
-// hides another one.
+void next_row(int& row) {
+  if (++row < kPageEnd) return;
+  press_any_key(24);
+  clrscr();
+  row = kFirstRow;
+}
+
+// A text longer than a row goes on over the next rows, broken at its last
+// blank within the row, so no read text hides another one.
 void log_text(const char* text, int color, int& row) {
   char piece[kRowWidth + 1];
-  const std::size_t length = strnlen(text, kTextSize);
-  for (std::size_t at = 0; at < length || at == 0; at += kRowWidth) {
-    const std::size_t n = std::min<std::size_t>(kRowWidth, length - at);
-    std::memcpy(piece, text + at, n);
+  std::size_t left = strnlen(text, kTextSize);
+  textcolor(color);
+  do {
+    std::size_t n = left, skip = 0;
+    if (left > kRowWidth) {
+      n = kRowWidth;
+      while (n > 0 && text[n] != ' ') --n;
+      if (n == 0) n = kRowWidth;
+      else skip = 1;
+    }
+    std::memcpy(piece, text, n);
     piece[n] = '\0';
     textcolor(color);
     write_at(1, row, piece);
-    if (++row >= kPageEnd) {
-      press_any_key(24);
-      clrscr();
-      row = kFirstRow;
-    }
-    if (length == 0) break;
-  }
+    next_row(row);
+    text += n + skip;
+    left -= n + skip;
+  } while (left > 0);
 }
 
 bool links_record(int k) { return k < links_records && links[k].region != kLinksEnd; }

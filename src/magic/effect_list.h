@@ -93,6 +93,7 @@ void summon_shadow();     // 39
 void summon_ally();       // 42
 void air_elemental();     // 44
 void water_elemental();   // 45
+void snakes_on_the_field();  // 41, in a fight
 
 // Places and devices (effects_places.cpp).
 void dispel();            // 29

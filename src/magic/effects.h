@@ -8,9 +8,6 @@
 // effects that work there act; 0 and 87..255 do nothing.
 void special(int code);
 
-// The label of an effect on the item card, or an empty text.
-const char* effect_label(int code);
-
 // The effects altars and runestones call directly: each does what the effect
 // of its number does outside a fight.
 void special8();

@@ -23,7 +23,7 @@ bool on_grid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
 void show_rod_answer(const char* answer) {
   char line[kRodWordSize + 16];
   std::snprintf(line, sizeof line, "Function ? %s_", answer);
-  prompt(line);
+  promptNS(line);  // the answer replaces the prompt's line
 }
 
 void to_the_surface() { player.dlevel = 0; }

@@ -1,19 +1,30 @@
-// Effects that call a creature into the character's party.
+// Effects that call a creature into the character's party, and the snakes
+// that rise on a battlefield.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "character/experience.h"
+#include "data/cell_codes.h"
+#include "data/globals.h"
 #include "data/state.h"
+#include "dungeon/floor_cells.h"
 #include "data/tables.h"
 #include "frame/random.h"
 #include "magic/effect_list.h"
 #include "ui/prompts.h"
+#include "view/map_display.h"
 
 namespace {
 
 constexpr int kPartySlots = 5;
 constexpr int kSummonable = 162;  // the creatures that can be called by level
 constexpr int kSummonDraws = 1000;
+constexpr int kFieldDraws = 1000;
+constexpr int kFieldFloorMost = 200;  // codes a newcomer may stand on
+constexpr int kSnakeGroundMost = 30;  // codes a snake may appear on
+constexpr int kSnakeCell = 143;
+constexpr int kSnakes = 5;
 constexpr int kShadow = 78, kAlly = 1, kAirElemental = 11, kWaterElemental = 13;
 
 int free_party_slot() {
@@ -47,9 +58,30 @@ void summon_by_level(int level) {
   prompt(line);
 }
 
+// A battlefield cell drawn with both coordinates from `low` to low + span - 1
+// until its code is at most `most`; past the bound the first such cell in
+// that square, or none.
+std::optional<Cell> field_cell(int low, int span, int most) {
+  for (int i = 0; i < kFieldDraws; ++i) {
+    const int x = low + u_random(span), y = low + u_random(span);
+    if (player.map[x][y] <= most) return Cell{x, y};
+  }
+  for (int x = low; x < low + span; ++x)
+    for (int y = low; y < low + span; ++y)
+      if (player.map[x][y] <= most) return Cell{x, y};
+  return std::nullopt;
+}
+
+// During a fight the newcomer also takes a place on the field.
 void summon_template(int t) {
   const int slot = free_party_slot();
-  if (slot != 0 && t < monsters_records) join_party(slot, monsters[t]);
+  if (slot == 0 || t >= monsters_records) return;
+  join_party(slot, monsters[t]);
+  if (in_arena != 'Y') return;
+  if (const std::optional<Cell> c = field_cell(11, 14, kFieldFloorMost)) {
+    player.map[c->x][c->y] = party_cell(slot);
+    show_spot(c->x, c->y);
+  }
 }
 
 }  // namespace
@@ -63,5 +95,15 @@ void summon_shadow() { summon_template(kShadow); }
 void summon_ally() { summon_template(kAlly); }
 void air_elemental() { summon_template(kAirElemental); }
 void water_elemental() { summon_template(kWaterElemental); }
+
+void snakes_on_the_field() {
+  for (int i = 0; i < kSnakes; ++i) {
+    const std::optional<Cell> c = field_cell(10, 15, kSnakeGroundMost);
+    if (!c) return;
+    player.map[c->x][c->y] = kSnakeCell;
+    show_spot(c->x, c->y);
+    ++snakes;
+  }
+}
 
 }  // namespace effects

@@ -5,7 +5,9 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "combat/missiles.h"
 #include "combat/monster_death.h"
+#include "combat/monster_spells.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "view/map_display.h"
@@ -101,6 +103,19 @@ void redraw_map_screen() {
   show_messages();
 }
 
+// An attack wand or staff: its effect number names the attack, its power
+// the strength.
+void attack_with(const Item& item) {
+  switch (item.effect_number) {
+    case 1: touch(item.power); break;
+    case 2: missile(item.power); break;
+    case 3: area9(item.power); break;
+    case 4: area25(item.power); break;
+    case 5: missile9(item.power); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 int effect_amount(int value) {
@@ -119,6 +134,9 @@ void perform_effect(Item& item) {
     case kPoisonEffect:
       player.effect[kPoison] += u_random(5 * player.difficulty + player.dlevel / 3);
       break;
+    case kAttack: attack_with(item); break;
+    case kFearEffect: fear(); break;
+    case kSleepEffect: do_sleep(); break;
     case kTeleportation: teleport(); break;
     case kSpecialEffect: special(item.effect_number & 0xFF); break;
     case kBless: protect(8 * item.effect_number, item.effect_number); break;

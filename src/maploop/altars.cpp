@@ -63,6 +63,7 @@ void use_altar(int x, int y) {
       break;
     }
   player.map[x][y] = kUsedAltarCell;
+  show_side();
 }
 
 // The runestones 904..910; false for any other code.

@@ -5,6 +5,9 @@
 #include "scores/damage_statistics.h"
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "fight/arena.h"
+#include "combat/blow_rules.h"
+#include "combat/combat_targets.h"
 #include "combat/monster_death.h"
 #include "data/globals.h"
 #include "data/state.h"
@@ -22,54 +25,9 @@
 namespace {
 
 
-bool is_monk() {
-  return class_has(kUnarmed);
-}
-
-bool is_melee_type(int type) {
-  return type == kEdgeWeapon || type == kPolearm || type == kDaggerType || type == kBluntWeapon;
-}
-
-void lower_align(int amount) { player.align = player.align > amount ? player.align - amount : 0; }
-
 // The group whose code lies on the character's cell, or 0.
 int group_here() {
   return group_of(player.map[player.pos_x][player.pos_y]);
-}
-
-// What the weapon in the right hand adds to the chance: its plus, and the
-// practice of the skill its kind trains (a dagger trains none here).
-int weapon_chance(const Item& w) {
-  switch (w.type) {
-    case kEdgeWeapon: return 5 * w.plus + 2 * get_skill(kSkillEdge);
-    case kPolearm: return 5 * w.plus + 2 * get_skill(kSkillPole);
-    case kBluntWeapon: return 5 * w.plus + 2 * get_skill(kSkillBlunt);
-    case kDaggerType: return 5 * w.plus;
-    default: return 0;
-  }
-}
-
-int blow_chance(const Creature& leader) {
-  int c = (player.level / 2 - leader.level) * 2 + 10 + get_bonus(bonus_code(kBonusToHit)) +
-          4 * player.ability[kAbilityAttack] + get_skill(kSkillCombat);
-  c += weapon_chance(player.inv[kRightHand]);
-  if (leader.fear > 0) c += 10;
-  if (leader.sleep > 0) c += 25;
-  c += u_random(get_dex() / 5);
-  for (int slot = 1; slot <= 10; ++slot) {
-    const Item& it = player.inv[slot];
-    if (it.type != 0 && it.effect_class == kToHit) c += it.effect_number;
-  }
-  return c;
-}
-
-void practise_weapon(int type) {
-  switch (type) {
-    case kEdgeWeapon: case kDaggerType: add_skill(kSkillEdge, 1); break;
-    case kPolearm: add_skill(kSkillPole, 1); break;
-    case kBluntWeapon: add_skill(kSkillBlunt, 1); break;
-    default: break;
-  }
 }
 
 // The monk's bare hands may hold the monster still, and rarely kill outright.
@@ -101,11 +59,8 @@ void land_blow(Creature& leader) {
   const Item& w = player.inv[kRightHand];
   practise_weapon(w.type);
   noise();
-  if (is_melee_type(w.type) && w.effect_class == kPoisonEffect) {
-    leader.poison += w.power;
-    prompt("Poisoned !!!");
-  }
-  if (is_monk()) monk_strike(leader);
+  poison_blade(leader);
+  if (class_has(kUnarmed)) monk_strike(leader);
   if (is_peaceful(leader)) lower_align(5);
   int d = blow_damage();
   char line[32];
@@ -124,19 +79,6 @@ void land_blow(Creature& leader) {
 
 }  // namespace
 
-KeypadStep keypad_step(int key) {
-  switch (key) {
-    case '1': return {-1, 1};
-    case '2': return {0, 1};
-    case '3': return {1, 1};
-    case '4': return {-1, 0};
-    case '6': return {1, 0};
-    case '7': return {-1, -1};
-    case '8': return {0, -1};
-    case '9': return {1, -1};
-    default: return {0, 0};
-  }
-}
 
 void hit_enemy() {
   const int g = group_here();
@@ -162,9 +104,12 @@ void fight_group_here() {
   const int g = group_here();
   if (g == 0) return;
   // A group with a second living member, or any group when every fight is
-  // to be tactical, is fought on the battlefield, which the game does not
-  // have yet: such a group is left alone for now.
-  if (combat_mode == 'F' || player.map_mon[2][g].hp != 0) return;
+  // to be tactical, is fought on the battlefield; a lone monster on the map.
+  if (combat_mode == 'F' || player.map_mon[2][g].hp != 0) {
+    arena(g, kFloorCell);
+    show_screen();
+    return;
+  }
   hit_enemy();
 }
 

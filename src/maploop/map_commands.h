@@ -5,7 +5,9 @@
 // the turn's upkeep afterwards. They work on `player` and its map.
 #pragma once
 
+#include "combat/throwing.h"
 #include "data/records.h"
+#include "ui/prompts.h"
 
 // 'a': asks "Attack who ?" and fights the group in that direction, hostile or
 // peaceful, from its cell; the character is back on his own cell afterwards.
@@ -17,11 +19,14 @@ void talk_command();
 void get_command();
 // 'u': uses an item, the one lying underfoot offered first.
 void use_command();
+// The map screen after an item screen: the map (unless a clairvoyant view
+// must stay), the small map, exploring, the panel and the character.
+void redraw_map_screen();
 // 'l': lights a torch, when one is carried.
 void light_command();
 // 'f': fires the missile weapon, wand or missile item held in slot 2.
 void fire_command();
-// 'T': asks for a hand and throws what it holds.
+// 'T': asks for a hand and throws what it holds; the hand is empty after.
 void throw_command();
 // 'b': the owned house, a house for sale or the shop next to the character.
 void business_command();
@@ -36,22 +41,7 @@ void search();
 void fight_group_here();
 // The character's blow at the leader of the group on his cell.
 void hit_enemy();
-// 'm' (n = 0, a spell is asked for) and F1..F10 (n = 1..10, the spell bound
-// to that key).
-void cast_spell(int n);
 
-// The step of a keypad direction key '1'..'9' ('5' and other keys: 0, 0).
-struct KeypadStep {
-  int dx;
-  int dy;
-};
-KeypadStep keypad_step(int key);
-
-// The damage bound of a thrown item: 8, or four times the Dagger's power for
-// a dagger.
-int throw_bound(const Item& item);
-// The inventory slot a hand key names: 'L'/'l' 1, 'R'/'r' 2, else 0.
-int throw_hand(int key);
 
 // What 'b' deals with next to the character in a town.
 enum class BusinessKind { kNone, kOwnHouse, kHouseForSale, kShop };

@@ -10,6 +10,7 @@
 #include "view/help_screens.h"
 #include "dungeon/level_generation.h"
 #include "dungeon/look.h"
+#include "magic/spell_casting.h"
 #include "maploop/map_commands.h"
 #include "view/map_display.h"
 #include "maploop/map_entry.h"

@@ -7,6 +7,7 @@
 #include "data/tables.h"
 #include "data/cell_codes.h"
 #include "dungeon/exploring.h"
+#include "magic/item_choice.h"
 #include "maploop/map_commands.h"
 #include "view/map_display.h"
 #include "view/side_panel.h"
@@ -60,34 +61,7 @@ void open_chest() {
   cell_here() = kFloorCell;
 }
 
-// The item chosen on the inventory screen, or nullptr; the item lying
-// underfoot is taken up into the screen first.
-Item* choose_item_to_use(Item& selection) {
-  const int code = cell_here();
-  if (!is_item_cell(code)) return inventory(nullptr, selection);
-  const Item found = player.floor[floor_slot_of(code)];
-  player.floor[floor_slot_of(code)].type = 0;
-  cell_here() = kFloorCell;
-  show_spot(player.pos_x, player.pos_y);
-  return inventory(&found, selection);
-}
-
-bool is_floor_record(const Item* item) {
-  return item >= player.floor && item < player.floor + kFloorSlots;
-}
-
-void use_up(Item& item) {
-  // Only a count that is left is spent, so an item that arrives with none
-  // is used once more and gone, rather than turning endless at -1.
-  if (item.charges > 0) --item.charges;
-  perform_effect(item);
-  if (item.charges == 0) item.type = 0;
-  // An item used where it lies (put down on leaving the screen) and used up
-  // leaves bare floor behind.
-  if (item.type == 0 && is_floor_record(&item) &&
-      cell_here() == item_cell(static_cast<int>(&item - player.floor)))
-    cell_here() = kFloorCell;
-}
+}  // namespace
 
 void redraw_map_screen() {
   graphmode();
@@ -100,7 +74,6 @@ void redraw_map_screen() {
   clair = ' ';
 }
 
-}  // namespace
 
 void get_command() {
   const int code = cell_here();

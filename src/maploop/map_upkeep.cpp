@@ -6,6 +6,7 @@
 #include "character/attributes.h"
 #include "character/class_change.h"
 #include "character/experience.h"
+#include "combat/missiles.h"
 #include "progress/advancement.h"
 #include "combat/monster_death.h"
 #include "data/globals.h"
@@ -13,6 +14,7 @@
 #include "data/tables.h"
 #include "data/cell_codes.h"
 #include "dungeon/doors_and_traps.h"
+#include "frame/random.h"
 #include "dungeon/exploring.h"
 #include "dungeon/line_of_sight.h"
 #include "maploop/map_commands.h"
@@ -37,7 +39,6 @@ namespace {
 
 constexpr int kBlankPicture = 10;
 constexpr int kMaxLevelUps = 200;  // a broken experience curve cannot hold the turn
-
 
 bool in_town() { return player.in_place == 'Y'; }
 
@@ -109,12 +110,15 @@ void cell_underfoot() {
   }
 }
 
-// A group that sees the character wakes to him and moves; an unaware
-// shooter holds still. (The bolts of aware shooters are not flown yet.)
+// A group that sees the character wakes to him and moves; an aware shooter
+// casts at him every other turn or so, an unaware one holds still.
 void group_turn(int x, int y, Creature& leader) {
   if (leader.speed < 0 && los(player.pos_x, player.pos_y, x, y, 'Y') != 0)
     leader.speed = -leader.speed;
-  if (leader.missile != 0 && is_hostile(leader) && leader.speed < 0) return;
+  if (leader.missile != 0 && is_hostile(leader)) {
+    if (leader.speed < 0) return;
+    if (u_random(100) < 50) enemy_missile(x, y);
+  }
   if (leader.speed >= 0) move_enemy(x, y);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/answer_line.h"
 #include "ui/prompts.h"
 #include "view/map_display.h"
+#include "view/side_panel.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void show_word_answer(const char* answer) {
   char line[kWordAnswerSize + 16];
   std::snprintf(line, sizeof line, "Say ? %s_", answer);
   clear_prompt();
-  prompt(line);
+  promptNS(line);  // the answer replaces the prompt's line
 }
 
 void forget_the_map() {
@@ -101,7 +102,7 @@ void nap() {
   msg(line, -11);
   const int hours = mval(answer);
   if (hours > kMostNapHours) {
-    msg("Nobody can sleep that long", 11);
+    msg("That is far too long", 11);
   } else {
     player.effect[kSleep] = kTurnsPerHour * hours;
     if (hours > 0) {
@@ -126,4 +127,5 @@ void say_word() {
     break;
   }
   clear_prompt();
+  show_side();  // a light, a poison or the mana may have changed
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fight/arena.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "dungeon/stocking.h"
@@ -75,11 +76,14 @@ void stock_encounter() {
   }
 }
 
-bool check_encounter() {
+bool roll_encounter() {
   if (u_random(200) >= encounter_chance(code_under_player())) return false;
   stock_encounter();
-  if (player.map_mon[1][1].hp == 0) return false;
-  // The fight with group 1 on this terrain, and the redraw of the whole
-  // screen after it, join here once the battlefield exists.
+  return player.map_mon[1][1].hp != 0;
+}
+
+bool check_encounter() {
+  if (!roll_encounter()) return false;
+  arena(1, code_under_player());
   return true;
 }

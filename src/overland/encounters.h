@@ -20,8 +20,11 @@ EncounterWindow encounter_window(int level);
 // draws the fitting templates are searched instead. -1 when none fits.
 int pick_encounter_template(const EncounterWindow& w, const Creature* table, int count);
 
-// Rolls for an encounter on the character's cell; on a hit stocks group 1.
-// True when a group was met.
+// Rolls for an encounter on the character's cell and on a hit stocks group
+// 1; true when a group was met.
+bool roll_encounter();
+// The roll, and on a hit the fight with group 1 on a field of the terrain underfoot. True when a group was
+// met (the screen then needs drawing again).
 bool check_encounter();
 
 // Fills group 1 with hostile creatures of the window's levels.

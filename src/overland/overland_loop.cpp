@@ -187,7 +187,8 @@ void land_upkeep() {
   if (class_has(kUnarmed)) check_monk_weapon();
   regenerate();
   take_time();
-  check_encounter();
+  // After a fight the overland comes back whole.
+  if (check_encounter()) show_land_screen();
   if (player.hp <= 0 || player.health == 0) exitf = kModeDead;
   if (has_intrinsic(kIntrinsicDirection)) show_quest_compass();
   if (has_intrinsic(kIntrinsicNoHunger) && player.health <= 99) ++player.health;

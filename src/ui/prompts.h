@@ -30,6 +30,13 @@ struct Direction {
   int key;
 };
 Direction get_dir();
+
+// The step of a keypad direction key '1'..'9' ('5' and other keys: 0, 0).
+struct KeypadStep {
+  int dx;
+  int dy;
+};
+KeypadStep keypad_step(int key);
 void get_dir(int& dx, int& dy, int& key);
 
 int inkey();

@@ -6,6 +6,22 @@
 
 namespace {
 
+constexpr const char* kCombatCommands[] = {
+    "           8 - Move Up                        7 - Move Up Left",
+    "           2 - Move Down                      9 - Move Up Right",
+    "           4 - Move Left                      1 - Move Down Left",
+    "           6 - Move Right                     3 - Move Down Right",
+    "           f - Fire Weapon                    q - Quaff a Potion",
+    "           g - Get Item                       r - Read a scroll",
+    "           H - Show Icons                     R - Show Player Record",
+    "           i - Inventory                      T - Throw item",
+    "           m - Cast a Magic Spell             u - Use an item",
+    "           p - Party Commands                 v - View a direction",
+    "           ? - Show list of Commands          V - Sound on/off",
+    "           P - Pick up and pack               z - Zap a want",
+    "           h - Healing",
+};
+
 constexpr const char* kDungeonCommands[] = {
     "           8 - Move Up                        7 - Move Up Left",
     "           2 - Move Down                      9 - Move Up Right",
@@ -202,6 +218,18 @@ void dungeon_help() {
   txt_writeln("Dungeon Commands:");
   textcolor(14);
   for (const char* line : kDungeonCommands) txt_writeln(line);
+  wait_for_key(28, 24);
+  show_screen();
+}
+
+void combat_help() {
+  textmode(0);
+  textcolor(12);
+  gotoxy(31, 1);
+  txt_writeln("Combat Commands:");
+  txt_writeln("");
+  textcolor(14);
+  for (const char* line : kCombatCommands) txt_writeln(line);
   wait_for_key(28, 24);
   show_screen();
 }

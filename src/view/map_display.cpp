@@ -23,7 +23,9 @@ bool on_grid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
 
 // Dungeon levels are dark without a light; towns and the overland are not.
 bool cell_visible(int x, int y) {
-  const bool lit = player.dlevel == 0 || player.effect[kLight] != 0 || player.in_place == 'Y';
+  // The battlefield is always in plain view, even on a dark level.
+  const bool lit = player.dlevel == 0 || player.effect[kLight] != 0 || player.in_place == 'Y' ||
+                   in_arena == 'Y';
   return lit && player.effect[kBlind] <= 0 && player.seen[x][y] != 0;
 }
 

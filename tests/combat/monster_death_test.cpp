@@ -1,5 +1,8 @@
 #include "combat/monster_death.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "../maploop/map_commands_fixture.h"
 #include "scores/damage_statistics.h"
 
@@ -42,19 +45,55 @@ TEST_F(MonsterDeathTest, HardKillsDragonsAndPeacefulVictims) {
   EXPECT_EQ(player.align, 0);      // never below 0
 }
 
-TEST_F(MonsterDeathTest, AFloorCellMayGetGoldOrATorchAndNothingElse) {
-  int gold = 0, torches = 0, bare = 0;
+TEST_F(MonsterDeathTest, AFloorCellGetsAnItemGoldOrATorch) {
+  int items = 0, gold = 0, torches = 0, bare = 0;
   for (int i = 0; i < 300; ++i) {
     Creature& rat = place_group(1, 51, 50, 0, 0);
     dead_monster(rat, 'Y', 51, 50);
     const int cell = player.map[51][50];
+    if (cell >= kFirstItemCell && cell < kFirstItemCell + 1000) {
+      const Item& drop = player.floor[cell - kFirstItemCell];
+      EXPECT_NE(drop.type, 0);
+      EXPECT_LE(std::abs(drop.level), 1) << drop.name;  // no better than the rat's level
+      ++items;
+      player.floor[cell - kFirstItemCell].type = 0;
+    }
     gold += cell == 79;
     torches += cell == 84;
     bare += cell == kFloorCell;
   }
-  EXPECT_EQ(gold + torches + bare, 300);
+  EXPECT_EQ(items + gold + torches, 300);
+  EXPECT_EQ(bare, 0);
+  EXPECT_GT(items, 150);   // about three in five
   EXPECT_GT(gold, 30);     // about one in five
   EXPECT_GT(torches, 30);  // about one in five
+}
+
+TEST_F(MonsterDeathTest, WithTheFloorListFullTheCellStaysBare) {
+  for (int k = 1; k < 1000; ++k) player.floor[k].type = 7;
+  int bare = 0;
+  for (int i = 0; i < 100; ++i) {
+    Creature& rat = place_group(1, 51, 50, 0, 0);
+    dead_monster(rat, 'Y', 51, 50);
+    bare += player.map[51][50] == kFloorCell;
+    EXPECT_LT(player.map[51][50], kFirstItemCell);
+  }
+  EXPECT_GT(bare, 40);
+}
+
+TEST_F(MonsterDeathTest, EshtersFallAloneWinsTheGame) {
+  // The victory begins with the story, which waits for a key: with none
+  // typed the call stops there.
+  Creature& eshter = place_group(5, 51, 50, 0, 0, 99);
+  std::strncpy(eshter.name, "Eshter", sizeof eshter.name);
+  EXPECT_THROW(dead_monster(eshter, 'Y', 51, 50), HeadlessTerminal::KeysExhausted);
+  EXPECT_EQ(stats.monsters_killed, 1);
+
+  for (const char* name : {"Eshterling", "Eshte", "eshter"}) {
+    Creature& other = place_group(6, 52, 50, 0, 0, 99);
+    std::snprintf(other.name, sizeof other.name, "%s", name);
+    EXPECT_NO_THROW(dead_monster(other, 'Y', 52, 50)) << name;
+  }
 }
 
 TEST(DamageStatistics, TotalsCountsAndTheHardest) {

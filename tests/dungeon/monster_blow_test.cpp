@@ -58,7 +58,7 @@ TEST_F(MonsterBlow, TheChanceWeighsLevelsProtectionAndBothSidesState) {
     player.effect[kBlind] = 0;
     player.inv[13] = Item{};
     c.set(leader);
-    EXPECT_EQ(monster_blow_chance(leader), c.chance);
+    EXPECT_EQ(monster_blow_chance(leader, 50), c.chance);
   }
 }
 

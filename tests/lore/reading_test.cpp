@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../maploop/map_commands_fixture.h"
 #include "data/tables.h"
@@ -113,21 +115,27 @@ TEST_F(Reading, AReadTextIsMarkedAndShownOnTheScroll) {
   EXPECT_EQ(term.keys_left(), 0u);
 }
 
-// A text longer than a row goes on over the next rows; every 21 rows the
-// log waits for a key and goes on on a cleared screen.
+// Every 21 rows (2 to 22) the log waits for a key and goes on on a cleared
+// screen; a long text runs on over the next rows.
 TEST_F(Reading, TheReadingLogPausesAfterTwentyOneRows) {
-  int rows = 0;
-  for (int r = 0; r < 12; ++r) {
-    player.gen_seen[r] = 255;
-    rows += static_cast<int>((std::strlen(gen[r].text) + 79) / 80);
-  }
+  for (int r = 0; r < 15; ++r) player.gen_seen[r] = 255;
   player.lore_seen[1] = 255;
-  rows += static_cast<int>((std::strlen(lore[1].text) + 79) / 80);
-  ASSERT_GT(rows, 21);
-  const std::size_t keys = static_cast<std::size_t>(rows / 21 + 1);
-  for (std::size_t k = 0; k < keys; ++k) term.push_key(' ');
+  std::vector<std::string> pages;
+  term.set_exhaustion_handler([&pages](HeadlessTerminal& t) {
+    pages.push_back(t.screen_text());
+    t.push_key(' ');
+  });
   show_log();
-  EXPECT_EQ(term.keys_left(), 0u);
+  ASSERT_GE(pages.size(), 2u);
+  for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+    std::istringstream in(pages[p]);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    ASSERT_GE(rows.size(), 24u);
+    EXPECT_NE(rows[21].find_first_not_of(' '), std::string::npos) << "page " << p;  // row 22
+    EXPECT_EQ(rows[22].find_first_not_of(' '), std::string::npos) << "page " << p;  // row 23
+    EXPECT_NE(rows[23].find("Press any key to continue"), std::string::npos);
+  }
 }
 
 TEST_F(Reading, TheLogStartsWithTheFirstRowOfAReadText) {
@@ -138,7 +146,8 @@ TEST_F(Reading, TheLogStartsWithTheFirstRowOfAReadText) {
   });
   player.gen_seen[0] = 255;
   show_log();
-  const std::string start(gen[0].text, 80);
+  const std::string text(gen[0].text);
+  const std::string start = text.substr(0, text.rfind(' ', 80));
   EXPECT_NE(first_page.find(start), std::string::npos);
   EXPECT_NE(first_page.find("Press any key to continue"), std::string::npos);
 }

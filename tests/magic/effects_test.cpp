@@ -1,53 +1,19 @@
 // The numbered effects, from one table: each row a small state before, the
 // effect by its number, and the fields it must have changed; then the
-// effects with a choice, a draw or a message of their own.
-#include "magic/effects.h"
-
+// effects on the level, the conditions and the party.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "../maploop/map_commands_fixture.h"
 #include "character/experience.h"
+#include "data/creature_states.h"
 #include "data/table_counts.h"
-#include "data/tables.h"
+#include "effects_fixture.h"
 
 namespace {
-
-constexpr char kEnter = 13;
-
-class Effects : public MapCommandsTest {
- protected:
-  void SetUp() override {
-    MapCommandsTest::SetUp();
-    count_world_tables();
-    in_arena = 'N';
-    player.quest_state = ' ';
-    player.sex = 'M';
-    player.max_mana = 20;
-    player.mana = 15;
-    player.exp = 1000;
-    player.next_exp = 100000;
-    player.land_map = 9;
-  }
-  void TearDown() override {
-    in_arena = 'N';
-    MapCommandsTest::TearDown();
-  }
-  void keys(const std::string& text) { term.push_text(text); }
-  static int seen_count() {
-    int n = 0;
-    for (int x = 1; x <= 100; ++x)
-      for (int y = 1; y <= 100; ++y) n += player.seen[x][y] != 0;
-    return n;
-  }
-  static void clear_seen() {
-    for (auto& column : player.seen)
-      for (byte& b : column) b = 0;
-  }
-};
 
 struct Row {
   const char* what;
@@ -340,6 +306,40 @@ TEST_F(Effects, AFullPartyTakesNoOneAndSaysNothing) {
   EXPECT_EQ(term.screen_text().find("Called a "), std::string::npos);
 }
 
+int cells_holding(int code, int low, int high) {
+  int n = 0;
+  for (int x = low; x <= high; ++x)
+    for (int y = low; y <= high; ++y) n += player.map[x][y] == code;
+  return n;
+}
+
+TEST_F(Effects, OnTheFieldSnakesRiseAndTheSummonedTakeAPlace) {
+  in_arena = 'Y';
+  snakes = 0;
+  special(41);
+  EXPECT_EQ(cells_holding(143, 10, 24), 5);
+  EXPECT_EQ(cells_holding(143, 1, 100), 5);
+  EXPECT_EQ(snakes, 5);
+  special(42);
+  EXPECT_GT(player.party[1].hp, 0);
+  EXPECT_EQ(cells_holding(301, 11, 24), 1);
+  EXPECT_EQ(cells_holding(301, 1, 100), 1);
+  special(27);  // summoned by level: not placed on a running fight's field
+  EXPECT_GT(player.party[2].hp, 0);
+  EXPECT_EQ(cells_holding(302, 1, 100), 0);
+}
+
+TEST_F(Effects, AFieldWithoutRoomTakesNoSnakes) {
+  in_arena = 'Y';
+  snakes = 0;
+  fill_map(500, 1);
+  special(41);
+  special(44);
+  EXPECT_EQ(snakes, 0);
+  EXPECT_EQ(cells_holding(500, 1, 100), 100 * 100);
+  EXPECT_GT(player.party[1].hp, 0);  // in the party all the same
+}
+
 TEST_F(Effects, TheAltarsGiftOfGrowth) {
   special31(-1);  // nothing can be drawn: a fizzle, not a hang
   EXPECT_TRUE(term.screen_text().find("Fizzle...") != std::string::npos);
@@ -351,80 +351,15 @@ TEST_F(Effects, TheAltarsGiftOfGrowth) {
   EXPECT_EQ(player.attr[1], 99);
 }
 
-TEST_F(Effects, RechargingByName) {
-  const Item* wand = nullptr;
-  for (int t = 1; t < NO_OF_OBJECTS && wand == nullptr; ++t)
-    if (objects[t].type == kWand && objects[t].charges > 0) wand = &objects[t];
-  ASSERT_NE(wand, nullptr);
-  player.inv[3] = *wand;
-  player.inv[3].charges = 0;
-  keys(std::string("c") + kEnter);
-  special(73);
-  EXPECT_EQ(player.inv[3].charges, wand->charges);
-  EXPECT_TRUE(ever_said("Item glows briefly"));
-  std::strncpy(player.inv[3].name, "No Such Thing", sizeof player.inv[3].name);
-  keys(std::string("c") + kEnter);
-  special(73);
-  EXPECT_TRUE(said("Fizzle"));
-}
-
-TEST_F(Effects, SocketsAreAddedUpToThree) {
-  player.inv[11].type = kShield;
-  player.inv[11].socket_count = 2;
-  keys(std::string("k") + kEnter);
-  special(80);
-  EXPECT_EQ(player.inv[11].socket_count, 3);
-  EXPECT_EQ(stats.sockets_filled, 1);
-  keys(std::string("k") + kEnter);
-  special(80);
-  EXPECT_EQ(player.inv[11].socket_count, 3);
-  player.inv[11].sockets[0] = 305;
-  player.inv[11].enchant_count = 2;
-  player.inv[11].enchantments[1] = 207;
-  keys(std::string("k") + kEnter);
-  special(82);
-  EXPECT_EQ(player.inv[11].sockets[0], 0);
-  EXPECT_EQ(player.inv[11].socket_count, 3);
-  keys(std::string("k") + kEnter);
-  special(81);
-  EXPECT_EQ(player.inv[11].enchant_count, 0);
-  EXPECT_EQ(player.inv[11].enchantments[1], 0);
-}
-
-TEST_F(Effects, ALegacyItemTakesNoSocket) {
-  player.inv[11].type = kShield;
-  player.inv[11].effect_class = kLegacyItem;
-  player.inv[11].socket_count = 1;
-  keys(std::string("k") + kEnter);
-  special(80);
-  EXPECT_EQ(player.inv[11].socket_count, 1);
-}
-
-TEST_F(Effects, ExperiencePastTheNextLevelRaisesALevelOnce) {
-  int raised = 0;
-  static int* counter = nullptr;
-  counter = &raised;
-  set_level_up_hook([] { ++*counter; });
-  player.next_exp = 1100;
-  special(58);
-  EXPECT_EQ(raised, 1);
-  player.next_exp = 1e9;
-  special(58);
-  EXPECT_EQ(raised, 1);
-  set_level_up_hook(nullptr);
-}
-
-TEST_F(Effects, DoublingManaNeverWrapsRound) {
-  for (int i = 0; i < 40; ++i) special(55);
-  EXPECT_GT(player.max_mana, 0);
-  EXPECT_EQ(player.mana, player.max_mana);
-}
-
-TEST_F(Effects, LabelsOfTheItemCard) {
-  EXPECT_STREQ(effect_label(1), "Clairaudience");
-  EXPECT_STREQ(effect_label(61), "Blindness");
-  EXPECT_STREQ(effect_label(256 + 86), "Charm");
-  EXPECT_STREQ(effect_label(200), "");
-}
-
 }  // namespace
+
+TEST_F(Effects, TheCharmMakesAHostileNeighbourPeaceful) {
+  Creature& wolf = player.map_mon[1][3];
+  wolf.hp = 10;
+  wolf.attack_kind = 0;
+  player.map[51][50] = group_cell(3);
+  keys("6");
+  special(86);
+  EXPECT_TRUE(is_peaceful(wolf));
+  EXPECT_FALSE(was_spoken_to(wolf));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/state.h"
 #include "data/cell_codes.h"
 #include "frame/random.h"
@@ -84,6 +86,62 @@ TEST_F(AltarsTest, AnAltarIsSpentWhateverItsBlessing) {
   EXPECT_EQ(player.map[50][50], kUsedAltar);
   activate(50, 50);
   EXPECT_TRUE(said("Altar already used"));
+}
+
+// Seeds the generator so that the altar's draw out of 90 lies in [lo, hi).
+void seed_draw_between(int lo, int hi) {
+  for (unsigned s = 1; s < 20000; ++s) {
+    set_random_seed(s);
+    const int r = u_random(90);
+    if (r >= lo && r < hi) {
+      set_random_seed(s);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no seed found for " << lo;
+}
+
+TEST_F(AltarsTest, EachBlessingByItsDraw) {
+  struct Case {
+    int lo, hi;
+    const char* what;
+    std::function<bool()> blessed;
+  };
+  const Case cases[] = {
+      {0, 10, "weapon enchanted", [] { return player.inv[2].plus == 1 && player.weapon == 11; }},
+      {10, 20, "armour enchanted", [] { return player.inv[12].plus == 1 && player.armour == 9; }},
+      {20, 30, "weapon corroded", [] { return player.inv[2].plus == -1 && player.weapon == 1; }},
+      {30, 40, "armour corroded", [] { return player.inv[12].plus == -1; }},
+      {45, 48, "the level mapped", [] { return player.seen[1][1] == 1 && player.seen[100][100] == 1; }},
+      {55, 60, "the body changed", [] { return player.sex == 'F'; }},
+      {65, 75, "mana doubled", [] { return player.max_mana == 20 && player.mana == 20; }},
+      {75, 80, "every text known", [] { return player.lore_seen[0] == 255 && player.gen_seen[0] == 255; }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    count_world_tables();
+    player.sex = 'M';
+    player.inv[2].type = 1;
+    player.weapon = 6;
+    player.inv[12].type = 2;
+    player.armour = 4;
+    player.max_mana = 10;
+    fill_map(kFloorCell, 0);
+    player.map[50][50] = kAltarCell;
+    seed_draw_between(c.lo, c.hi);
+    activate(50, 50);
+    EXPECT_TRUE(c.blessed()) << c.what;
+    EXPECT_EQ(player.map[50][50], kUsedAltar) << c.what;
+  }
+}
+
+TEST_F(AltarsTest, TheSensingBlessingFindsTraps) {
+  player.map[50][50] = kAltarCell;
+  player.map[10][90] = 803;
+  seed_draw_between(40, 45);
+  activate(50, 50);
+  EXPECT_EQ(player.map[10][90], kDisarmedTrapCell);
+  EXPECT_TRUE(said("You sense your surroundings"));
 }
 
 TEST_F(AltarsTest, NothingElseActivates) {

@@ -94,14 +94,24 @@ TEST_F(MapAttackTest, APoisonedBladePoisonsWhatItHits) {
   EXPECT_EQ(rat.poison, 6);
 }
 
-TEST_F(MapAttackTest, AGroupOfSeveralIsNotFoughtOnTheMap) {
-  hold_sure_weapon();
+TEST_F(MapAttackTest, AGroupOfSeveralIsFoughtOnTheFieldAndTheMapComesBack) {
   Creature& leader = place_group(2, 51, 50, 0, 30);
   player.map_mon[2][2] = leader;  // a living second member
-  term.push_key('6');
+  player.map[49][50] = kOpenDoorCell;
+  player.next_exp = 1e9;  // no level is gained (it would throw the typed keys away)
+  const Player before = player;
+  // Towards the group, then straight down off the field.
+  term.push_text("6222");
   attack_command();
-  EXPECT_EQ(leader.hp, 30);
-  EXPECT_EQ(stats.total_hits + stats.total_misses, 0);
+  EXPECT_EQ(in_arena, 'N');
+  EXPECT_EQ(player.pos_x, 50);
+  EXPECT_EQ(player.pos_y, 50);
+  EXPECT_EQ(player.view_x, before.view_x);
+  EXPECT_EQ(std::memcmp(player.map, before.map, sizeof player.map), 0);
+  EXPECT_EQ(std::memcmp(player.seen, before.seen, sizeof player.seen), 0);
+  EXPECT_EQ(player.map_mon[1][2].hp, 30);
+  EXPECT_EQ(player.map_mon[2][2].hp, 30);
+  EXPECT_EQ(stats.steps_taken, 3);  // counted on the field
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/table_counts.h"
 #include "data/tables.h"
+#include "magic/spell_casting.h"
 #include "maploop/map_commands.h"
 #include "frame/key_decoding.h"
 #include "magic/spell_book.h"

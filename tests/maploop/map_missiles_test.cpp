@@ -22,13 +22,24 @@ TEST_F(MapMissilesTest, TheHandKeys) {
   for (const auto& c : cases) EXPECT_EQ(throw_hand(c.key), c.slot) << c.key;
 }
 
-TEST_F(MapMissilesTest, AThrowThatCannotFlyYetKeepsTheItemInHand) {
+TEST_F(MapMissilesTest, AThrownDaggerThatMeetsAWallLiesBeforeItAndTheHandIsEmpty) {
   player.inv[2] = objects[1];
   player.weapon = 4;
-  term.push_key('r');
+  player.map[50][46] = kWallCell;
+  term.push_text("r8");
   throw_command();
-  EXPECT_STREQ(player.inv[2].name, "Dagger");
-  EXPECT_EQ(player.weapon, 4);
+  EXPECT_EQ(player.inv[2].type, 0);
+  EXPECT_EQ(player.weapon, 0);
+  const int cell = player.map[50][47];
+  ASSERT_GE(cell, kFirstItemCell);
+  EXPECT_STREQ(player.floor[cell - kFirstItemCell].name, "Dagger");
+}
+
+TEST_F(MapMissilesTest, AnotherKeyThrowsNothing) {
+  player.inv[1] = objects[1];
+  term.push_text("x");
+  throw_command();
+  EXPECT_EQ(player.inv[1].type, objects[1].type);
 }
 
 }  // namespace

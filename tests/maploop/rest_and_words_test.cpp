@@ -74,7 +74,7 @@ TEST_F(RestAndWords, AnAbsurdNapIsRefusedAndALongAnswerIsCut) {
   EXPECT_EQ(player.effect[kSleep], 0);
   EXPECT_EQ(stats.hours_napped, 0);
   EXPECT_TRUE(ever_said("How long ? 7777777777777777777"));
-  EXPECT_TRUE(said("Nobody can sleep that long"));
+  EXPECT_TRUE(said("That is far too long"));
 }
 
 TEST_F(RestAndWords, BackspaceMendsTheAnswer) {

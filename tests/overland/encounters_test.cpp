@@ -71,12 +71,12 @@ TEST_F(EncounterTest, ARollBelowTheChanceStocksTheGroup) {
     stand_on(code);
     int met = 0;
     for (int turn = 0; turn < 3000; ++turn) {
-      // The roll check_encounter will make, read ahead.
+      // The roll roll_encounter will make, read ahead.
       const auto state = random_state();
       const bool due = u_random(200) < encounter_chance(code);
       set_random_state(state);
       player.map_mon[1][1].hp = 0;
-      EXPECT_EQ(check_encounter(), due) << code << " turn " << turn;
+      EXPECT_EQ(roll_encounter(), due) << code << " turn " << turn;
       EXPECT_EQ(player.map_mon[1][1].hp > 0, due);
       met += due ? 1 : 0;
     }
@@ -87,7 +87,7 @@ TEST_F(EncounterTest, ARollBelowTheChanceStocksTheGroup) {
 TEST_F(EncounterTest, NoEncounterInMountainsWaterCitiesEntrancesOrVillages) {
   for (int code : {3, 4, 5, 11, 17}) {
     stand_on(code);
-    for (int turn = 0; turn < 2000; ++turn) ASSERT_FALSE(check_encounter()) << code;
+    for (int turn = 0; turn < 2000; ++turn) ASSERT_FALSE(roll_encounter()) << code;
     EXPECT_EQ(player.map_mon[1][1].hp, 0);
   }
 }

@@ -115,6 +115,7 @@ TEST_F(LoopTest, StarvingEndsTheGameAndNourishmentHoldsHunger) {
 
   grant_intrinsic(32);
   player.health = 90;
+  set_random_seed(3);  // a seed on which no group is met in these turns
   play(std::string(40, 'z'));
   EXPECT_GE(player.health, 90);
 }
@@ -144,20 +145,33 @@ unsigned encounter_seed(int chance, bool hit) {
   return 0;
 }
 
-TEST_F(LoopTest, TheEncounterRollStocksAGroupOnItsSeed) {
+TEST_F(LoopTest, AnEncounterIsFoughtOnAFieldAndTheOverlandComesBackAsItWas) {
   player.level = 15;
+  player.hp = player.max_hp = 200;
   for (bool hit : {true, false}) {
     const unsigned seed = encounter_seed(encounter_chance(1), hit);
     ASSERT_NE(seed, 0u);
     for (int i = 1; i <= 5; ++i) player.map_mon[i][1].hp = 0;
+    const Player before = player;
+    const int steps = stats.steps_taken;
     set_random_seed(seed);
+    // The quit turn meets the group; on the field the character starts
+    // three rows above its lower exit line.
     push_quit();
+    if (hit) term.push_text("222");
     mod_exit = kModeOverland;
     up_land();
+    EXPECT_EQ(stats.steps_taken - steps, hit ? 3 : 0) << seed;
+    EXPECT_EQ(in_arena, 'N');
+    EXPECT_EQ(player.pos_x, before.pos_x);
+    EXPECT_EQ(player.pos_y, before.pos_y);
+    EXPECT_EQ(std::memcmp(player.map, before.map, sizeof player.map), 0) << seed;
+    EXPECT_GT(player.hp, 0);
+    EXPECT_EQ(mod_exit, kModeQuit);
     int members = 0;
     for (int i = 1; i <= 5; ++i) members += player.map_mon[i][1].hp > 0 ? 1 : 0;
+    // Fled at once: the group was not struck.
     EXPECT_EQ(members, hit ? 5 : 0) << seed;
-    EXPECT_EQ(player.hp, 10);  // no fight yet
   }
 }
 
@@ -199,6 +213,7 @@ TEST_F(LoopTest, WithoutTheTimeTravelItemBeaconKeysDoNothing) {
 }
 
 TEST_F(LoopTest, SavingKeepsTheExploredCellsAndThePositionItResumesFrom) {
+  set_random_seed(3);  // a seed on which no group is met on the way
   play("");  // a first run ends where it starts
   term.push_text("66Sroad\r6");
   play("");

@@ -10,14 +10,18 @@
 //   screen:
 //    3|                                    Quest
 //
-// Only the rows listed are compared, without their trailing blanks. The game
-// runs without the wizard-mode setting unless a run's `env:` gives it.
+// Only the rows listed are compared, without their trailing blanks; a
+// backquote in a row matches any one character. The game runs without the
+// wizard-mode setting unless a run's `env:` gives it.
 //
 // A scenario may play several runs one after another in the same folder:
 // each "args:" line begins a run with its own "keys:", and the screen is the
 // one the last run leaves. A "patch: FILE.sav FIELD=VALUE ..." line before a
 // run changes fields of the save an earlier run wrote (tools/savepatch.cpp),
-// so that a run can resume a rich or well-placed character.
+// so that a run can resume a rich or well-placed character. A "save:"
+// section before the first run describes a game to resume from scratch (a
+// character in a walled room with what he carries and what lies about him,
+// see scenario_save.h); the run then names it in its arguments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +33,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "scenario_save.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +48,7 @@ struct GameRun {
 };
 
 struct Scenario {
+  std::vector<std::string> save;  // the described game to resume, if any
   std::vector<GameRun> runs;
   std::vector<std::pair<int, std::string>> rows;
 };
@@ -67,7 +74,8 @@ Scenario read_scenario(const fs::path& path) {
       if (!scenario.runs.empty()) scenario.runs.back().env = line.substr(4);
       continue;
     }
-    if (line == "keys:" || line == "screen:") { section = line; continue; }
+    if (line == "keys:" || line == "screen:" || line == "save:") { section = line; continue; }
+    if (section == "save:") scenario.save.push_back(line);
     if (section == "keys:" && !scenario.runs.empty()) scenario.runs.back().keys += line + "\n";
     if (section == "screen:" && line.find('|') != std::string::npos) {
       size_t bar = line.find('|');
@@ -94,6 +102,15 @@ std::vector<fs::path> scenario_files() {
   return files;
 }
 
+// A backquote in an expected row stands for any one character, for what a
+// run cannot fix in advance (the wall-clock time of a score).
+bool row_matches(const std::string& shown, const std::string& wanted) {
+  if (shown.size() != wanted.size()) return false;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (wanted[i] != '`' && wanted[i] != shown[i]) return false;
+  return true;
+}
+
 class PlayScenario : public testing::TestWithParam<fs::path> {};
 
 TEST_P(PlayScenario, ScreenMatches) {
@@ -105,6 +122,9 @@ TEST_P(PlayScenario, ScreenMatches) {
   fs::remove_all(work);
   fs::create_directories(work);
   ASSERT_FALSE(scenario.runs.empty()) << file << " has no run";
+  if (!scenario.save.empty()) {
+    ASSERT_EQ(write_scenario_save(scenario.save, work), "") << file;
+  }
   for (std::size_t i = 0; i < scenario.runs.size(); ++i) {
     const GameRun& run = scenario.runs[i];
     if (!run.patch.empty()) {
@@ -123,11 +143,13 @@ TEST_P(PlayScenario, ScreenMatches) {
   for (const auto& [row, text] : scenario.rows) {
     ASSERT_GE(row, 1);
     ASSERT_LE(row, 25);
-    EXPECT_EQ(screen[row - 1], text) << file.filename() << " row " << row;
+    EXPECT_TRUE(row_matches(screen[row - 1], text))
+        << file.filename() << " row " << row << "\n  shown: " << screen[row - 1] << "\n  wanted: " << text;
   }
   // A run that ends with its keys leaves no game behind in the folder.
   EXPECT_FALSE(fs::exists(work / "temp01.$$$")) << file.filename();
-  fs::remove_all(work);
+  // LUMIVAR_PLAY_KEEP=1 keeps the folder, to look at the whole screen.
+  if (std::getenv("LUMIVAR_PLAY_KEEP") == nullptr) fs::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PlayScenario, testing::ValuesIn(scenario_files()),

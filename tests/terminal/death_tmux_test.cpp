@@ -35,7 +35,7 @@ class DeathInTmux : public GameFolderTest {
 };
 
 TEST_F(DeathInTmux, KeysTypedAheadDoNotDismissTheLastScreens) {
-  start_game("-m --seed 3");
+  start_game("-m --seed 1");  // a seed on which no group is met on the way
   ASSERT_TRUE(session_.wait_for("Press")) << session_.screen();  // the title
   for (const char* next : {"Legends:", "lumivars"}) {
     session_.send("Enter");

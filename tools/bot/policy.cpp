@@ -234,7 +234,14 @@ int field_key() {
         if (d < best) best = d, bx = x, by = y;
       }
   if (best == (1 << 30)) return '5';
-  if (hp_percent() < 30) return direction_key(player.pos_x < 50 ? -1 : 1, 0);
+  if (hp_percent() < 30) {
+    // Off the field by its nearest side (the field spans cells 10 to 25).
+    const int left = player.pos_x - 10, right = 25 - player.pos_x, up = player.pos_y - 10, down = 25 - player.pos_y;
+    const int nearest = std::min({left, right, up, down});
+    if (nearest == left) return direction_key(-1, 0);
+    if (nearest == right) return direction_key(1, 0);
+    return direction_key(0, nearest == up ? -1 : 1);
+  }
   return direction_key(sign(bx - player.pos_x), sign(by - player.pos_y));
 }
 

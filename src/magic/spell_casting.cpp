@@ -1,10 +1,13 @@
-// Casting a spell from the map.
+// Casting a spell, from the map and on the battlefield.
+#include "magic/spell_casting.h"
+
 #include <algorithm>
 
 #include "character/attributes.h"
+#include "combat/spell_attacks.h"
+#include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "maploop/map_commands.h"
 #include "view/side_panel.h"
 #include "dungeon/teleports.h"
 #include "ui/prompts.h"
@@ -16,14 +19,11 @@
 
 namespace {
 
-// Spell kinds whose working the game has so far: nothing beyond the healing
-// and food (0, 5), the blink with protection (1), the protection (2), a
-// numbered effect (7) and the enchanting (15). The others strike, sleep,
-// frighten, blind or drain, and come with the fights; such a spell is not
-// cast yet, so it costs no mana.
+// Every spell kind works; a kind beyond the table's does nothing and costs
+// no mana.
 bool castable_kind(int kind) {
   return kind == kSpellHealing || kind == kSpellBlink || kind == kSpellProtection || kind == kSpellTeleport ||
-         kind == kSpellEffect || kind == kSpellEnchant;
+         kind == kSpellEffect || kind == kSpellEnchant || is_attack_kind(kind);
 }
 
 void protect(const Spell& s) {
@@ -40,14 +40,24 @@ void heal_and_feed(const Spell& s) {
     player.health = static_cast<byte>(std::min(player.health + u_random(s.food) + 1, 100));
 }
 
+bool in_fight() { return in_arena == 'Y'; }
+
+// On the battlefield a ward lasts a random while by the spell's level, and
+// there is nowhere to blink to.
 void work_spell(const Spell& s) {
   switch (s.kind) {
     case kSpellBlink:
+      if (in_fight()) break;
       do_blink();
       protect(s);
       break;
     case kSpellProtection:
-      protect(s);
+      if (!in_fight()) {
+        protect(s);
+        break;
+      }
+      player.effect[kProtectTurns] = u_random(8 * s.level);
+      player.effect[kProtectAmount] = s.value;
       break;
     case kSpellEffect:
       special(s.value);
@@ -56,6 +66,7 @@ void work_spell(const Spell& s) {
       enchant(s.value, player.level < 13 ? 1 : player.level > 24 ? 3 : 2);
       break;
     default:
+      cast_attack_kind(s.kind, s.value);
       break;
   }
 }
@@ -66,7 +77,8 @@ void cast_spell(int n) {
   const int s = castspell(n);
   const bool known = s > 0 && s < spells_records && spells[s].kind != kSpellTableEnd;
   if (!known || player.mana < mana_cost(spells[s].cost)) {
-    msg("Not enough Mana!!", 14);
+    if (in_fight()) prompt("Not enough Mana!!");
+    else msg("Not enough Mana!!", 14);
   } else if (castable_kind(spells[s].kind)) {
     player.mana -= mana_cost(spells[s].cost);
     heal_and_feed(spells[s]);
