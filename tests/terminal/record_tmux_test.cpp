@@ -10,23 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "../data/game_folder.h"
-#include "tmux_session.h"
+#include "tmux_game_test.h"
 
 namespace {
 
-class RecordInTmux : public GameFolderTest {
+class RecordInTmux : public TmuxGameTest {
  protected:
-  void SetUp() override {
-    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    GameFolderTest::SetUp();
-    started_ = true;
-  }
-  void TearDown() override {
-    if (!started_) return;
-    session_.kill();
-    GameFolderTest::TearDown();
-  }
+  RecordInTmux() : TmuxGameTest("lumivar-record") {}
 
   // The screen's rows without their trailing blanks.
   static std::vector<std::string> rows_of(const std::string& text) {
@@ -41,8 +31,6 @@ class RecordInTmux : public GameFolderTest {
     return rows;
   }
 
-  tmux_test::TmuxSession session_{"lumivar-record"};
-  bool started_ = false;
 };
 
 TEST_F(RecordInTmux, ARecordedRunReplaysToTheSameScreen) {
