@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "data/globals.h"
+#include "data/last_harm.h"
 #include "data/save_file.h"
 #include "data/save_keeping.h"
 #include "ui/save_prompt.h"
@@ -105,6 +106,7 @@ void reset_run_state() {
   reset_console();
   reset_messages();
   reset_table_counts();
+  forget_harm();
 }
 
 void reset_game_state() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "character/experience.h"
+#include "data/last_harm.h"
 #include "data/safe_file.h"
 #include "data/save_file.h"
 #include "data/state.h"
@@ -71,7 +72,8 @@ std::string how_it_ended(char ending) {
     default: break;
   }
   if (player.health == kStarved) return "Died of hunger.";
-  return "Died of wounds (hit points " + std::to_string(player.hp) + ").";
+  if (!last_harm().empty()) return "Killed by " + last_harm() + ".";
+  return "Died of wounds.";
 }
 
 void summary(std::string& out, char ending) {

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "data/item_codes.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/random.h"
@@ -59,6 +61,7 @@ class CharacterDump : public ScoreFolder {
     player.quest[0] = 'Y';
     set_random_seed(4242);
     store_message("The giant rat bites you.", 12);
+    note_harm("Giant_Rat");
   }
   void TearDown() override {
     if (old_tz_.empty()) unsetenv("TZ");
@@ -82,7 +85,7 @@ std::string table_text(const char* text, std::size_t size) { return std::string(
 TEST_F(CharacterDump, TellsWhatTheScreensShowOfTheCharacter) {
   const std::string dump = character_dump_text(kEndedByDeath, 3725);
   const std::string expected[] = {
-      line("How it ended:", "Died of wounds (hit points -3)."),
+      line("How it ended:", "Killed by Giant Rat."),
       line("Where:", "Radon Valley, dungeon level 2"),
       line("Seed of the run:", "4242"),
       line("Name:", "Alys Vey"),
@@ -124,18 +127,20 @@ TEST_F(CharacterDump, TellsWhatTheScreensShowOfTheCharacter) {
 TEST_F(CharacterDump, SaysHowTheGameEnded) {
   struct Case {
     char ending;
-    int hp;
     int health;
+    const char* harm;
     const char* told;
   } const cases[] = {
-      {kEndedByDeath, -3, 60, "Died of wounds (hit points -3)."},
-      {kEndedByDeath, 5, 0, "Died of hunger."},
-      {kEndedByQuitting, 12, 60, "Gave up the quest."},
-      {kEndedByWinning, 40, 80, "Won the quest: Eshter is dead and the Gateway shines again."},
+      {kEndedByDeath, 60, "Giant_Rat", "Killed by Giant Rat."},
+      {kEndedByDeath, 60, "poison", "Killed by poison."},
+      {kEndedByDeath, 60, "", "Died of wounds."},
+      {kEndedByDeath, 0, "Giant_Rat", "Died of hunger."},
+      {kEndedByQuitting, 60, "Giant_Rat", "Gave up the quest."},
+      {kEndedByWinning, 80, "Giant_Rat", "Won the quest: Eshter is dead and the Gateway shines again."},
   };
   for (const Case& c : cases) {
-    player.hp = c.hp;
     player.health = static_cast<byte>(c.health);
+    note_harm(c.harm, std::strlen(c.harm));
     EXPECT_NE(character_dump_text(c.ending, 0).find(line("How it ended:", c.told)), std::string::npos) << c.told;
   }
 }
