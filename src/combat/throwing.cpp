@@ -60,7 +60,7 @@ bool fire(int bound, const Item* item) {
   const Direction d = get_dir_or_escape();
   if (let_go(d)) return false;
   // Every shot is counted, and a bow thrown like any other missile too.
-  if (item == nullptr || item->type == kMissile) stats.arrows_fired += 1;
+  if (item == nullptr || item->type == kMissile) count_up(stats.arrows_fired);
   const Flight f = fly_bolt(d.dx, d.dy, flying_picture(item), true);
   if (f.on_target) {
     Creature* m = target_monster(player.map[f.x][f.y]);
