@@ -39,7 +39,7 @@ double read_offer() {
     write_at(15, kOfferRow, "Your offer ?          ");
     gotoxy(28, kOfferRow);
     char line[kLineSize];
-    readln(line, sizeof line);
+    read_line_or_escape(line, sizeof line);  // Escape: an empty line, no offer
     const TypedAmount offer = read_amount(line, kGoldLimit);
     if (offer.reading == AmountReading::kAmount) return offer.value;
     if (offer.reading == AmountReading::kEmpty) return 0;
