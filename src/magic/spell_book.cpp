@@ -97,7 +97,8 @@ std::vector<int> learnable_spells(int max_level, int school) {
   return list;
 }
 
-// The known-spell matcher of the casting prompt.
+// The known-spell matcher of the casting prompt; Escape at the full name
+// leaves the prompt (kSpellLetGo).
 int match_known(const std::string& text) {
   const int s = single_match(known_spells(), text, true);
   if (s == 0) return 0;
@@ -106,6 +107,10 @@ int match_known(const std::string& text) {
   if (key == kEnter) {
     show_typed(spells[s].name, " ");
     return s;
+  }
+  if (key == keys::kEscape) {
+    clear_prompt();
+    return kSpellLetGo;
   }
   if (key == kBackspace) show_typed(text, "_");
   if (const int slot = function_key_slot(key)) bind_key(slot, spells[s].name);
