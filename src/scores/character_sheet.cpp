@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kEnter = 13;
+constexpr int kEscape = 27;  // leaves the screen as Enter does
 
 constexpr int kLabelColor = 2;
 constexpr int kValueColor = 14;
@@ -147,7 +148,7 @@ void disp_char() {
   do_disp_char();
   for (;;) {
     const int key = readkey();
-    if (key == kEnter) return;
+    if (key == kEnter || key == kEscape) return;
     if (key == 'S' || key == 's') {
       show_stats();
       do_disp_char();
