@@ -85,17 +85,19 @@ void write_colored(int column, int row, int color, const char* text) {
   write_at(column, row, text);
 }
 
-// A line of at least five characters, asked until it has them.
-void ask_search(char* line) {
+// A line of at least five characters, asked until it has them; false when
+// the player leaves the question with Escape.
+bool ask_search(char* line) {
   do {
     write_colored(10, 9, 9, "Enter Search String (5 chars min.) ? ");
-    readln(line, kSearchSize);
+    if (!read_line_or_escape(line, kSearchSize)) return false;
   } while (std::strlen(line) < kShortestSearch);
+  return true;
 }
 
 void search_library(char source) {
   char line[kSearchSize + 1] = {};
-  ask_search(line);
+  if (!ask_search(line)) return;
   const int n = source == 'L' ? find_lore(line) : find_gen(line);
   if (n == 0) {
     write_colored(10, 9, 12, "You have all the knowledge on that subject         ");

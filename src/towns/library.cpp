@@ -28,25 +28,31 @@ bool confirm(bool in_lore) {
   return key == 'Y' || key == 'y';
 }
 
-void read_search_text(char* pattern, int capacity) {
+// False when the player leaves the question with Escape.
+bool read_search_text(char* pattern, int capacity) {
   pattern[0] = '\0';
   while (static_cast<int>(std::strlen(pattern)) < kShortestSearch) {
     // The line is blanked first, so a refused text does not stay behind.
     write_colored(10, 9, 9, "Enter Search String (5 chars min.) ? ");
     blank_rows(9, 9, 47, kSearchLength + 1);
     gotoxy(47, 9);
-    readln(pattern, capacity);
+    if (!read_line_or_escape(pattern, capacity)) return false;
   }
+  return true;
 }
 
 void search(bool in_lore) {
-  if (!pay(in_lore ? kLoreSearchFee : kGeneralSearchFee)) {
+  const auto fee = in_lore ? kLoreSearchFee : kGeneralSearchFee;
+  if (!pay(fee)) {
     write_colored(10, 9, 12, "You do not have enough gold!!");
     delay(1000);
     return;
   }
   char pattern[kSearchLength + 1];
-  read_search_text(pattern, sizeof pattern);
+  if (!read_search_text(pattern, sizeof pattern)) {
+    player.gold += fee;  // nothing was searched
+    return;
+  }
   const int n = in_lore ? find_lore(pattern) : find_gen(pattern);
   if (n == 0 || !(in_lore ? is_lore_record(n - 1) : is_gen_record(n - 1))) {
     write_colored(10, 9, 12, "You have all the Knowledge on that subject        ");
