@@ -9,6 +9,7 @@
 #include "game/creation.h"
 #include "data/globals.h"
 #include "data/save_file.h"
+#include "data/save_keeping.h"
 #include "data/swap_file.h"
 #include "data/state.h"
 #include "maploop/map_loop.h"
@@ -61,6 +62,9 @@ void show_start_scores() {
 }
 
 void play(const Options& options) {
+  // What a killed run left behind is put right; a scripted run changes
+  // nothing in the folder.
+  if (options.keys_file.empty()) tidy_game_folder();
   read_sprites();
   init_graph();
   title();

@@ -71,7 +71,7 @@ void poison_trap() {
   player.effect[kPoison] += p + u_random(p);
   clear_prompt();
   msg("Poisoned!!", 11);
-  ++stats.times_poisoned;
+  count_up(stats.times_poisoned);
   show_side();
 }
 

@@ -38,7 +38,7 @@ bool special_attack(const Creature& leader) {
       if (has_intrinsic(kIntrinsicNoPoison)) r = 0;
       if (u_random(100) < r) {
         msg("Poisoned!!!", 9);
-        ++stats.times_poisoned;
+        count_up(stats.times_poisoned);
         player.effect[kPoison] = std::max(0, player.effect[kPoison] + u_random(leader.damage) * 10);
       }
       return true;

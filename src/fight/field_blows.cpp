@@ -67,7 +67,7 @@ void special_on_character(const Creature& a) {
       if (class_has(kProtect2)) return;
       if (u_random(100) < (has_intrinsic(kImmuneToPoison) ? 0 : save)) {
         say("Poisoned!!!");
-        ++stats.times_poisoned;
+        count_up(stats.times_poisoned);
         player.effect[kPoison] = u_random(a.damage);
       }
       return;
@@ -153,7 +153,7 @@ void hit_enemy() {
   const int c = std::clamp(blow_chance(*target), 10, 90);
   if (u_random(100) >= c + get_hit()) {
     say("Miss . . .");
-    stats.total_misses += 1;
+    count_up(stats.total_misses);
     noise();
     return;
   }
@@ -166,7 +166,7 @@ void hit_enemy() {
   int d = blow_damage();
   if (u_random(100) < get_crit()) {
     d *= 2;
-    stats.total_crits += 1;
+    count_up(stats.total_crits);
   }
   stats_do_damage(d);
   target->hp -= d;

@@ -7,6 +7,7 @@
 
 #include "data/globals.h"
 #include "data/save_file.h"
+#include "data/save_keeping.h"
 #include "ui/save_prompt.h"
 #include "data/swap_file.h"
 #include "data/state.h"
@@ -157,9 +158,13 @@ void run_main_loop(const GameLoops& loops) {
 
 void end_of_game() {
   end_time = wall_seconds();
-  player.time_played += end_time - start_time;
+  count_up(player.time_played, static_cast<long long>(end_time) - start_time);
   if (exit_flag == 'S') save();
   disarm_termination_save();
+  // A dead character leaves no save behind; a game given up keeps none of
+  // the save it was resumed from.
+  if (exit_flag == 'D') remove_character_saves();
+  if (exit_flag == '*') drop_resumed_save();
   clrscr();
   score_position = 0;
   if (exit_flag == '*') {

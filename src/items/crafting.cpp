@@ -91,7 +91,7 @@ void use_up_and_make(const Choices& choices, int recipe) {
   copy.level = -1;
   Item selection{};
   inventory(&copy, selection);
-  ++stats.items_crafted;
+  count_up(stats.items_crafted);
 }
 
 void make(const Choices& choices) {

@@ -123,7 +123,7 @@ void count_worn_sets() {
       any = true;
       all = all && wears_link(t.p[p]);
     }
-    if (any && all) ++stat_counter(stats, t.p[7]);
+    if (any && all) count_up(stat_counter(stats, t.p[7]));
   }
 }
 

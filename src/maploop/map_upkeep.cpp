@@ -140,7 +140,7 @@ void count_cleared_level() {
   if (in_town()) return;
   for (int g = 1; g <= kGroups; ++g)
     if (hostile(player.map_mon[1][g])) return;
-  ++stats.levels_cleared;
+  count_up(stats.levels_cleared);
   if (player.dlevel >= 1 && player.dlevel <= 31) stats.cleared_mask |= 1 << (player.dlevel - 1);
 }
 

@@ -186,7 +186,7 @@ void new_trophy(int t) {
   if (stats.trophy_count >= kCollectionSize) return;
   for (int i = stats.trophy_count; i > 0; --i) stats.trophy[i] = stats.trophy[i - 1];
   stats.trophy[0] = t;
-  ++stats.trophy_count;
+  count_up(stats.trophy_count);
 
   saveScreen();
   draw_trophy();

@@ -7,35 +7,17 @@
 #include <string>
 #include <thread>
 
-#include "../data/game_folder.h"
-#include "tmux_session.h"
+#include "tmux_game_test.h"
 
 namespace {
 
-class DeathInTmux : public GameFolderTest {
+class DeathInTmux : public TmuxGameTest {
  protected:
-  void SetUp() override {
-    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    GameFolderTest::SetUp();
-    started_ = true;
-  }
-  void TearDown() override {
-    if (!started_) return;
-    session_.kill();
-    GameFolderTest::TearDown();
-  }
-
-  void start_game(const std::string& args) {
-    session_.start("'" + std::string(LUMIVAR_BINARY) + "' " + args + "; echo status=\\$?; sleep 60",
-                   folder_);
-  }
-
-  tmux_test::TmuxSession session_{"lumivar-death"};
-  bool started_ = false;
+  DeathInTmux() : TmuxGameTest("lumivar-death") {}
 };
 
 TEST_F(DeathInTmux, KeysTypedAheadDoNotDismissTheLastScreens) {
-  start_game("-m --seed 1");  // a seed on which no group is met on the way
+  start_game_showing_status("-m --seed 1");  // a seed on which no group is met on the way
   ASSERT_TRUE(session_.wait_for("Press")) << session_.screen();  // the title
   for (const char* next : {"Legends:", "lumivars"}) {
     session_.send("Enter");

@@ -61,6 +61,8 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   player.pos_x = 40;
   player.pos_y = 61;
   player.gold = 777;
+  player.hp = player.max_hp = 9;
+  player.health = 70;
   ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
   create_swap_file();
   ASSERT_TRUE(write_save_file("ab.sav"));
@@ -73,7 +75,8 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   session_.send("Enter");  // past the legends
   ASSERT_TRUE(wait_for_text("Ayla Moon")) << screen();
-  EXPECT_FALSE(std::filesystem::exists("ab.sav")) << "a loaded save is deleted";
+  EXPECT_FALSE(std::filesystem::exists("ab.sav")) << "a loaded save is out of the player's way";
+  EXPECT_TRUE(std::filesystem::exists("ab.sav.resumed")) << "kept until a newer save is complete";
 
   session_.kill();
   ASSERT_TRUE(wait_for([] { return !std::filesystem::exists(kSwapFileName); })) << "the game did not end";
@@ -81,6 +84,7 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   ASSERT_TRUE(std::filesystem::exists("Ayla_Moon-2.sav")) << contents("err.txt");
   EXPECT_EQ(std::filesystem::file_size("Ayla_Moon-2.sav"), kSaveFileSize);
   EXPECT_NE(contents("err.txt").find("lumivar Ayla_Moon-2"), std::string::npos) << contents("err.txt");
+  EXPECT_FALSE(std::filesystem::exists("ab.sav.resumed")) << "the newer save replaces it";
 
   reset_state();
   ASSERT_TRUE(load_save_file("Ayla_Moon-2").ok);
