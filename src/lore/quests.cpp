@@ -9,7 +9,9 @@ namespace {
 constexpr int kEndRegion = 99;  // the region of the record that ends the table
 constexpr int kQuestFlags = static_cast<int>(sizeof(player.quest));
 
-bool is_place(int k) { return k >= 0 && k < links_records && k < kQuestFlags && links[k].region != kEndRegion; }
+bool is_place(int k) {
+  return k >= 0 && k < links_records && k < kQuestFlags && links[k].region != kEndRegion;
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ void complete_current_quest() {
   if (k < 0 || k >= kQuestFlags) return;
   const bool first_time = player.quest[k] != 'Y';
   player.quest[k] = 'Y';
-  if (first_time && is_place(k) && links[k].kind == kPlaceDungeon) ++stats.dungeons_cleared;
+  if (first_time && is_place(k) && links[k].kind == kPlaceDungeon)
+    count_up(stats.dungeons_cleared);
 }
 
 int dungeon_count() {

@@ -38,7 +38,9 @@ TEST(Quests, OnlyADungeonDoneForTheFirstTimeCountsAsCleared) {
     if (c.link >= 0) player.quest[c.link] = c.flag_before;
     complete_current_quest();
     EXPECT_EQ(stats.dungeons_cleared, c.cleared_after) << c.what;
-    if (c.link >= 0) EXPECT_EQ(player.quest[c.link], 'Y') << c.what;
+    if (c.link >= 0) {
+      EXPECT_EQ(player.quest[c.link], 'Y') << c.what;
+    }
   }
 }
 
