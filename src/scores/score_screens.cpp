@@ -132,6 +132,7 @@ void show_ending() {
   }
   textcolor(kRowColor);
   gotoxy(28, 10);
+  discard_typed_keys();  // the blows typed ahead must not dismiss the story unseen
   readkey();
 }
 
