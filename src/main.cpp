@@ -24,6 +24,7 @@
 #include "frame/terminal_headless.h"
 #include "ui/title.h"
 #include "overland/overland_loop.h"
+#include "scores/character_dump.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
 
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
   if (!options.keys_file.empty()) {
     keep_save_files_when_loaded(true);
     leave_score_file_untouched(true);
+    write_no_character_dumps(true);
     terminal = scripted_terminal(options);
     if (!terminal) return 1;
   } else {

@@ -128,6 +128,29 @@ FileResult write_file_safely(const std::string& path, const void* data, std::siz
   return write_file_safely(path, std::span<const FilePiece>(&piece, 1));
 }
 
+NewFile write_new_file(const std::string& path, const void* data, std::size_t size, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
+  if (fd < 0) {
+    if (errno == EEXIST) return NewFile::kTaken;
+    *error = failure("create", path, errno);
+    return NewFile::kFailed;
+  }
+  bool written = size == 0 || write_all(fd, data, size);
+  int err = errno;
+  if (written && ::fdatasync(fd) != 0) {
+    written = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && written) {
+    written = false;
+    err = errno;
+  }
+  if (written) return NewFile::kWritten;
+  ::unlink(path.c_str());  // a half-written file is worse than none
+  *error = failure("write", path, err);
+  return NewFile::kFailed;
+}
+
 ReadResult read_whole_file(const std::string& path, std::size_t max_size) {
   ReadResult result;
   // Never through a link, and never waiting on a pipe planted under the name.

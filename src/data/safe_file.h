@@ -41,6 +41,14 @@ void remove_unfinished_writes(const std::string& path);
 FileResult write_file_safely(const std::string& path, std::span<const FilePiece> pieces);
 FileResult write_file_safely(const std::string& path, const void* data, std::size_t size);
 
+// Writes a file that must be new: it is created only when nothing of that
+// name exists (a link is never followed, a dangling one included), so
+// nothing is ever overwritten. kTaken when the name is in use; kFailed with
+// `error` set ("Could not write ...") when anything else went wrong, and
+// then no part of the file is left.
+enum class NewFile { kWritten, kTaken, kFailed };
+NewFile write_new_file(const std::string& path, const void* data, std::size_t size, std::string* error);
+
 enum class ReadStatus {
   kOk,
   kMissing,   // no such file

@@ -151,11 +151,16 @@ void count_this_run() {
 
 }  // namespace
 
-std::string free_save_name(const char* character_name) {
+std::string file_name_base(const char* character_name) {
   std::string base;
   for (const char* c = character_name; c != nullptr && *c != '\0' && base.size() < kMaxTypedSaveName - 4; ++c)
     base += allowed_in_name(*c) ? *c : '_';
   if (save_name_problem(base, kMaxTypedSaveName) != nullptr) base = "hero";
+  return base;
+}
+
+std::string free_save_name(const char* character_name) {
+  const std::string base = file_name_base(character_name);
   if (!file_exists(base + ".sav")) return base;
   for (int number = 2; number <= kMaxNameNumber; ++number) {
     const std::string numbered = base + "-" + std::to_string(number);

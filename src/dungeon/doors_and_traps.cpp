@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "character/attributes.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/cell_codes.h"
@@ -77,6 +78,7 @@ void poison_trap() {
 
 void dart_trap() {
   const int d = u_random(5 * (player.dlevel / 3 + player.difficulty));
+  note_harm("a dart trap");
   stats_take_damage(d);
   player.hp = player.hp > d ? player.hp - d : 0;
   clear_prompt();

@@ -8,6 +8,7 @@
 #include "combat/combat_targets.h"
 #include "combat/monster_death.h"
 #include "scores/damage_statistics.h"
+#include "data/last_harm.h"
 #include "data/globals.h"
 #include "data/state.h"
 #include "view/map_display.h"
@@ -101,6 +102,7 @@ void strike_character(const Creature& a) {
   noise();
   const int d = u_random(a.damage) + 1;
   special_on_character(a);
+  note_harm(a.name);
   stats_take_damage(d);
   player.hp = std::max(0, player.hp - d);
   if (player.hp > 0 && u_random(10) == 5) add_skill(kSkillSurvival, 1);

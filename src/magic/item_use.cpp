@@ -8,6 +8,7 @@
 #include "combat/missiles.h"
 #include "combat/monster_death.h"
 #include "combat/monster_spells.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "view/map_display.h"
@@ -67,6 +68,7 @@ void harm(int most) {
   char line[40];
   std::snprintf(line, sizeof line, "Took %d damage", d);
   msg(line, 12);
+  note_harm("a harmful item");
   stats_take_damage(d);
   player.hp -= d;
 }

@@ -22,15 +22,7 @@ class SaveChecks : public GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    reset_state();
-    std::strcpy(player.name, "Ayla Moon");
-    player.class_id = 4;
-    player.race_id = 2;
-    player.land_map = 3;
-    player.pos_x = 40;
-    player.pos_y = 61;
-    player.hp = player.max_hp = 12;
-    player.health = 80;
+    ready_ayla_moon(12, 80);
     player.inv[1].type = 21;
     player.inv[1].sprite = 60;
     std::strcpy(player.inv[1].name, "Dagger");

@@ -28,16 +28,8 @@ class SaveFileTest : public GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    reset_state();
-    std::strcpy(player.name, "Ayla Moon");
-    player.class_id = 4;
-    player.race_id = 2;
-    player.land_map = 3;
-    player.pos_x = 40;
-    player.pos_y = 61;
+    ready_ayla_moon(12, 80);
     player.gold = 1234.5;
-    player.hp = player.max_hp = 12;
-    player.health = 80;
     player.skill[1] = 200000;
     player.skill[16] = 3;
     player.inv[1].type = 21;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -202,6 +203,28 @@ TEST_F(ScoreScreens, BlowsTypedAheadDoNotDismissTheStoryUnseen) {
   EXPECT_THROW(winner(), HeadlessTerminal::KeysExhausted);
   EXPECT_EQ(row(5).substr(0, 40), std::string(text_of(end_text[0])).substr(0, 40));
   EXPECT_EQ(player.gold, 120) << "the story still waits for its key";
+}
+
+// The won game leaves a character dump, named on the ending's screen and on
+// the halls screen after it.
+TEST_F(ScoreScreens, TheWinnerLeavesACharacterDumpAndIsToldWhere) {
+  load_scores();
+  set_player("Victor", 7, 2500000, 40, 400);
+  std::vector<std::string> told;
+  term.set_exhaustion_handler([&](HeadlessTerminal& t) {
+    told.push_back(t.row_text(22) + "|" + t.row_text(24));
+    t.push_key(13);
+  });
+  winner();
+  std::vector<std::string> dumps;
+  for (const auto& file : std::filesystem::directory_iterator("."))
+    if (file.path().filename().string().rfind("Victor-", 0) == 0) dumps.push_back(file.path().filename().string());
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_NE(contents(dumps[0]).find("Won the quest"), std::string::npos) << contents(dumps[0]);
+  const std::string notice = "Character dump written to " + dumps[0];
+  ASSERT_EQ(told.size(), 2u);  // the ending, then the halls
+  EXPECT_EQ(told[0].substr(0, notice.size()), notice) << told[0];
+  EXPECT_NE(told[1].find("|" + notice), std::string::npos) << told[1];
 }
 
 // The end of a game that was given up or lost: the farewell, the entry in

@@ -9,27 +9,17 @@
 #include <string>
 #include <thread>
 
-#include "../data/game_folder.h"
 #include "data/save_file.h"
 #include "data/state.h"
-#include "tmux_session.h"
+#include "tmux_game_test.h"
 
 namespace {
 
 using tmux_test::run;
 
-class HangUpTest : public GameFolderTest {
+class HangUpTest : public TmuxGameTest {
  protected:
-  void SetUp() override {
-    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    GameFolderTest::SetUp();
-    started_ = true;
-  }
-  void TearDown() override {
-    if (!started_) return;
-    session_.kill();
-    GameFolderTest::TearDown();
-  }
+  HangUpTest() : TmuxGameTest("lumivar-hangup") {}
   std::string screen() const { return session_.screen(); }
   bool wait_for_text(const std::string& text) const { return session_.wait_for(text); }
 
@@ -48,21 +38,11 @@ class HangUpTest : public GameFolderTest {
     session_.start("exec '" + std::string(LUMIVAR_BINARY) + "' " + args + " 2> err.txt", folder_);
   }
 
-  tmux_test::TmuxSession session_{"lumivar-hangup"};
-  bool started_ = false;
 };
 
 TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
-  reset_state();
-  std::strcpy(player.name, "Ayla Moon");
-  player.class_id = 4;
-  player.race_id = 2;
-  player.land_map = 3;
-  player.pos_x = 40;
-  player.pos_y = 61;
+  ready_ayla_moon(9, 70);
   player.gold = 777;
-  player.hp = player.max_hp = 9;
-  player.health = 70;
   ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
   create_swap_file();
   ASSERT_TRUE(write_save_file("ab.sav"));

@@ -12,39 +12,24 @@
 #include <string>
 #include <thread>
 
-#include "../data/game_folder.h"
 #include "data/save_file.h"
 #include "data/state.h"
-#include "tmux_session.h"
+#include "tmux_game_test.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class KillDuringSave : public GameFolderTest {
+class KillDuringSave : public TmuxGameTest {
  protected:
-  void SetUp() override {
-    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    GameFolderTest::SetUp();
-    started_ = true;
-  }
+  KillDuringSave() : TmuxGameTest("lumivar-kill") {}
   void TearDown() override {
-    if (!started_) return;
-    session_.kill();
-    reset_state();
-    GameFolderTest::TearDown();
+    if (started_) reset_state();
+    TmuxGameTest::TearDown();
   }
 
   static void make_save(const std::string& file) {
-    reset_state();
-    std::strcpy(player.name, "Ayla Moon");
-    player.class_id = 4;
-    player.race_id = 2;
-    player.land_map = 3;
-    player.pos_x = 40;
-    player.pos_y = 61;
-    player.hp = player.max_hp = 9;
-    player.health = 70;
+    ready_ayla_moon(9, 70);
     player.gold = 777;
     ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
     create_swap_file();
@@ -84,8 +69,6 @@ class KillDuringSave : public GameFolderTest {
     session_.kill();
   }
 
-  tmux_test::TmuxSession session_{"lumivar-kill"};
-  bool started_ = false;
 };
 
 TEST_F(KillDuringSave, TheCharacterSurvivesAKillAtAnyMomentOfHisSave) {
