@@ -19,7 +19,6 @@ namespace {
 constexpr int kGatewayLevels = 5;
 constexpr int kEshterRealmMap = 18;
 
-bool in_gateway() { return player.quest_state == '*'; }
 
 void clear_level() {
   for (int x = 1; x <= 100; ++x)
