@@ -3,9 +3,11 @@
 // character without playing him there first. The file keeps its size and
 // everything else in it.
 //
-// Fields: gold, level, class, month, day, align, hp, max_hp, mana, max_mana,
-// x, y (the position), skillN (points of skill N), party_name, party_level
+// Fields: gold, exp, level, class, month, day, align, hp, max_hp, mana, max_mana,
+// x, y (the position), onto=CODE (onto the first cell holding CODE, column
+// by column), beside=CODE (on the cell west of it), skillN (points of skill N), party_name, party_level
 // (member 1), party_hp (member 1).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,10 +21,29 @@
 
 namespace {
 
+// The first cell of the level holding the code, searched column by column.
+bool find_cell(const Player& p, int code, int& x, int& y) {
+  for (x = 1; x <= 100; ++x)
+    for (y = 1; y <= 100; ++y)
+      if (p.map[x][y] == code) return true;
+  return false;
+}
+
+bool move_to_cell(Player& p, int code, int step_west) {
+  int x = 0, y = 0;
+  if (!find_cell(p, code, x, y) || x - step_west < 1) return false;
+  p.pos_x = x - step_west;
+  p.pos_y = y;
+  p.view_x = std::clamp(p.pos_x - 27, 1, 45);  // the window around him
+  p.view_y = std::clamp(p.pos_y - 11, 1, 77);
+  return true;
+}
+
 bool set_field(Player& p, const std::string& field, const std::string& text) {
   const double value = std::strtod(text.c_str(), nullptr);
   const int n = static_cast<int>(value);
   if (field == "gold") p.gold = value;
+  else if (field == "exp") p.exp = value;
   else if (field == "level") p.level = static_cast<unsigned short>(n);
   else if (field == "class") p.class_id = static_cast<byte>(n);
   else if (field == "month") p.month = static_cast<byte>(n);
@@ -34,6 +55,8 @@ bool set_field(Player& p, const std::string& field, const std::string& text) {
   else if (field == "max_mana") p.max_mana = n;
   else if (field == "x") p.pos_x = n;
   else if (field == "y") p.pos_y = n;
+  else if (field == "onto") return move_to_cell(p, n, 0);
+  else if (field == "beside") return move_to_cell(p, n, 1);
   else if (field.rfind("skill", 0) == 0) p.skill[std::atoi(field.c_str() + 5) % 17] = n;
   else if (field == "party_name") std::snprintf(p.party[1].name, sizeof p.party[1].name, "%s", text.c_str());
   else if (field == "party_level") p.party[1].level = n;

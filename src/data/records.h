@@ -90,6 +90,10 @@ struct Place {
   int entry_x, entry_y;  // where a town is entered
 };
 
+// The kinds of place.
+constexpr int kPlaceTown = 5;
+constexpr int kPlaceDungeon = 11;
+
 // A merchant (`shops`).
 struct Shop {
   int kind;  // service kind; 999 ends the table

@@ -189,4 +189,8 @@ extern Player player;
 extern Stats stats;
 
 // Empties both records (every field 0), as before a new game or a load.
+// Whether the character is inside the Gateway, the last dungeon.
+constexpr byte kInGateway = '*';
+inline bool in_gateway() { return player.quest_state == kInGateway; }
+
 void reset_state();

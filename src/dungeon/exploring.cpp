@@ -16,7 +16,7 @@ constexpr int kOracle = 13;
 
 bool surroundings_lit() {
   bool lit = player.effect[kLight] != 0 || player.in_place == 'Y';
-  if (player.quest_state == '*') {
+  if (in_gateway()) {
     if (player.dlevel <= 3) lit = false;
     if (has_intrinsic(kIntrinsicGatewayVision)) lit = true;
   }

@@ -16,11 +16,9 @@
 
 namespace {
 
-constexpr int kDungeonKind = 11;
 constexpr int kGatewayLevels = 5;
 constexpr int kEshterRealmMap = 18;
 
-bool in_gateway() { return player.quest_state == '*'; }
 
 void clear_level() {
   for (int x = 1; x <= 100; ++x)
@@ -176,7 +174,7 @@ void finish_gateway_level() {
 int dungeon_quest_value() {
   if (player.cur_link < 0 || player.cur_link >= links_records - 1) return 0;
   const Place& place = links[player.cur_link];
-  return place.kind == kDungeonKind ? place.quest_item : 0;
+  return place.kind == kPlaceDungeon ? place.quest_item : 0;
 }
 
 void copyMap(int n) {

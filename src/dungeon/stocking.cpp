@@ -19,7 +19,7 @@ namespace {
 constexpr int kTemplateDraws = 2000;
 constexpr int kEshterLevel = 5;
 
-bool eshter_level() { return player.quest_state == '*' && player.dlevel == kEshterLevel; }
+bool eshter_level() { return in_gateway() && player.dlevel == kEshterLevel; }
 
 // The dungeon at overland (16, 28) keeps its wardens on its deepest level.
 bool warden_level() {

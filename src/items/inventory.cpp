@@ -20,6 +20,7 @@
 #include "items/legacy_items.h"
 #include "items/pack.h"
 #include "items/pickup.h"
+#include "lore/quests.h"
 #include "data/cell_codes.h"
 
 namespace {
@@ -82,7 +83,7 @@ void take_up(Item& held, const Item& offered) {
   held.rarity = -std::abs(held.rarity);
   if (is_quest_item(held)) {
     held.level = -1;
-    player.quest[player.cur_link] = 'Y';
+    complete_current_quest();
   }
 }
 

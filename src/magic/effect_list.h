@@ -102,8 +102,6 @@ void phase_door();        // 34
 void rod_words();         // 46
 void trio_of_might();     // 50
 
-// Shared by the themes.
-bool in_gateway();
 void oracle_practice();
 
 }  // namespace effects

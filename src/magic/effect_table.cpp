@@ -144,7 +144,6 @@ void special80() { create_socket(); }
 
 namespace effects {
 
-bool in_gateway() { return player.quest_state == '*'; }
 void oracle_practice() { add_skill(kSkillOracle, 1); }
 
 }  // namespace effects

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kClairvoyanceKey = 3;  // F3 explores at once
 
-bool in_gateway() { return player.quest_state == '*'; }
 
 // May the character step into (x, y): aboard only onto water, on foot
 // anywhere in the grid but water, walls, closed or jammed doors, town walls

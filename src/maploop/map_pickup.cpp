@@ -17,6 +17,7 @@
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "ui/message_panel.h"
+#include "lore/quests.h"
 #include "lore/reading.h"
 #include "magic/item_use.h"
 
@@ -33,7 +34,7 @@ void read_lore_book(int code) {
   for (int r = 0; r < lore_records && lore[r].region <= 98; ++r) {
     if (lore[r].number != lore_number_of(code)) continue;
     show_lore(r);
-    if (player.cur_link >= 0 && player.cur_link < 1000) player.quest[player.cur_link] = 'Y';
+    complete_current_quest();
   }
   restoreScreen();
 }

@@ -158,7 +158,7 @@ int enter_place() {
       player.in_place = 'N';
       player.dlevel = 0;
       player.difficulty = kGatewayDifficulty;
-      player.quest_state = '*';
+      player.quest_state = kInGateway;
       player.cur_link = kGatewayLink;
       return kModeDungeon;
     case kVillageCell:

@@ -138,6 +138,7 @@ void show_ending() {
   show_dump_notice(kEndingNoticeRow);
   textcolor(kRowColor);
   gotoxy(28, 10);
+  discard_typed_keys();  // the blows typed ahead must not dismiss the story unseen
   readkey();
 }
 

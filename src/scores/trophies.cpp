@@ -9,6 +9,7 @@
 #include "data/table_counts.h"
 #include "data/tables.h"
 #include "frame/console.h"
+#include "lore/quests.h"
 
 namespace {
 
@@ -59,6 +60,16 @@ bool all_quests_done() {
     ++done;
   }
   return done > 0;
+}
+
+// Every place done, towns and villages included. Nothing completes a town's
+// quest, so in a world with towns this is never earned; the places are only
+// looked through once every dungeon has been done in play, which keeps the
+// scan out of the turns and keeps flags that no quest set (a damaged save)
+// from earning it.
+bool every_place_done() {
+  static const int dungeons = dungeon_count();
+  return stats.dungeons_cleared >= dungeons && all_quests_done();
 }
 
 int attributes_at_highest() {
@@ -151,7 +162,7 @@ bool trophy_condition(const Trophy& trophy) {
     case 37: return stats.hard_kills >= p[0];
     case 38: return bits_set(counter(p[3]), p[0], p[1]);
     case 39: return (stats.cleared_mask & 0x3F) == 0x3F;
-    case 40: return all_quests_done();
+    case 40: return every_place_done();
     default: return false;
   }
 }

@@ -284,6 +284,12 @@ TEST_F(InventoryScreen, QuestItemCompletesItsPlaceOnlyAtTheDeepestLevel) {
   keys(std::string(1, kEnter));
   EXPECT_EQ(inventory(&quest, chosen)->level, -1);
   EXPECT_EQ(player.quest[place], 'Y');
+  EXPECT_EQ(stats.dungeons_cleared, 1);
+  // Found again (dropped and taken up), the dungeon is not cleared twice.
+  quest.level = 0;
+  keys(std::string(1, kEnter));
+  inventory(&quest, chosen);
+  EXPECT_EQ(stats.dungeons_cleared, 1);
 
   // Any other item, even a copy of its template with another name, does not.
   player.quest[place] = 'N';
@@ -308,6 +314,7 @@ TEST_F(InventoryScreen, TownsAndTheOverlandHaveNoQuestItem) {
   keys(std::string(1, kEnter));
   EXPECT_NE(inventory(&copy, chosen)->level, -1);
   EXPECT_EQ(player.quest[0], 'N');
+  EXPECT_EQ(stats.dungeons_cleared, 0);
 }
 
 TEST_F(InventoryScreen, WearingAWholeSetCountsOnLeaving) {

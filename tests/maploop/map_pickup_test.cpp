@@ -1,5 +1,6 @@
 #include "../maploop/map_commands_fixture.h"
 
+#include "data/records.h"
 #include "data/tables.h"
 #include "maploop/map_commands.h"
 #include "frame/key_decoding.h"
@@ -70,6 +71,23 @@ TEST_F(MapPickupTest, ALoreBookIsReadWhereItLiesAndDoesThePlacesQuest) {
   EXPECT_EQ(player.lore_seen[r], 255);
   EXPECT_EQ(player.quest[5], 'Y');
   EXPECT_EQ(here(), 2003);  // the book stays
+}
+
+TEST_F(MapPickupTest, TheBookOfADungeonClearsItOnceHoweverOftenItIsRead) {
+  int place = 0;
+  while (place < links_records && links[place].quest_item != 1003) ++place;
+  ASSERT_LT(place, links_records);
+  ASSERT_EQ(links[place].kind, kPlaceDungeon);
+  player.cur_link = place;
+  player.quest[place] = 'N';
+  here() = 2003;
+  count_world_tables();
+  for (int reading = 0; reading < 2; ++reading) {
+    term.push_key(' ');
+    get_command();
+    EXPECT_EQ(player.quest[place], 'Y');
+    EXPECT_EQ(stats.dungeons_cleared, 1) << "reading " << reading + 1;
+  }
 }
 
 TEST_F(MapPickupTest, UsingThePotionUnderfootSpendsOneDrinkAndLeavesTheRest) {

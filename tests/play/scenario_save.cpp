@@ -12,6 +12,7 @@
 #include "data/swap_file.h"
 #include "data/tables.h"
 #include "game/game.h"
+#include "items/equipment.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ void fresh_character(int class_id) {
   walled_room();
 }
 
+// Out on the road in region r at (x, y): the game resumes on the overland,
+// which draws the region afresh from the world map around that place.
+void on_the_overland(int r, int x, int y) {
+  player.dlevel = 0;
+  player.land_map = r;
+  player.cur_link = -1;
+  player.place_x = static_cast<byte>(x);  // where the road resumes
+  player.place_y = static_cast<byte>(y);
+}
+
 bool apply(const std::string& line, std::string& name, std::string& problem) {
   std::istringstream in(line);
   std::string word;
@@ -80,6 +91,11 @@ bool apply(const std::string& line, std::string& name, std::string& problem) {
   if (word == "class" && in >> a) return fresh_character(a), true;
   if (word == "mana" && in >> a) return player.mana = player.max_mana = a, true;
   if (word == "link" && in >> a) return player.cur_link = a, true;
+  if (word == "attr" && in >> a) {
+    for (int k = 1; k <= 6; ++k) player.attr[k] = a;
+    return true;
+  }
+  if (word == "overland" && in >> a >> b >> c) return on_the_overland(a, b, c), true;
   if (word == "spell" && in >> a) {
     for (int s = 1; s <= 55; ++s)
       if (player.spell_known[s] == 0) return player.spell_known[s] = static_cast<byte>(a), true;
@@ -102,6 +118,7 @@ std::string write_scenario_save(const std::vector<std::string>& lines,
   fresh_character(1);
   for (const std::string& line : lines)
     if (!apply(line, name, problem)) return problem.empty() ? "bad line: " + line : problem;
+  player_attack_defense();  // what he wields and wears counts from the start
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   std::string result;

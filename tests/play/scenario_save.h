@@ -11,6 +11,8 @@
 //   cell 51 50 901       the cell (51, 50) holds code 901 (he stands at 50, 50)
 //   group 90 90 5        creature template 5 walled in, unaware, at (90, 90)
 //   link 9               the place (a `links` record) the level belongs to
+//   attr 99              all six base attributes
+//   overland 12 80 78    out on the overland instead, in region 12 at (80, 78)
 #pragma once
 
 #include <filesystem>

@@ -10,6 +10,7 @@
 
 #include "data/globals.h"
 #include "data/tables.h"
+#include "frame/key_decoding.h"
 #include "game/game.h"
 #include "score_folder.h"
 
@@ -175,6 +176,7 @@ TEST_F(ScoreScreens, TheVictoryPaysTheRewardAndEntersTheHallOfLegends) {
 
   gotoxy(1, 25);
   txt_write("before the victory");
+  term.push_key(keys::kPause);  // the player reads the story, then answers
   term.push_key(' ');
   term.push_key(13);
   winner();
@@ -191,6 +193,16 @@ TEST_F(ScoreScreens, TheVictoryPaysTheRewardAndEntersTheHallOfLegends) {
   EXPECT_EQ(num_hall_of_fame, 3);
   EXPECT_EQ(read_bytes(kScoreFileName).size(), 1944u + 3 * 64);
   EXPECT_EQ(row(25).substr(0, 18), "before the victory");  // the screen is given back
+}
+
+TEST_F(ScoreScreens, BlowsTypedAheadDoNotDismissTheStoryUnseen) {
+  load_scores();
+  set_player("Victor", 7, 2500000, 40, 400);
+  player.gold = 120;
+  for (int key : {int{'6'}, int{'6'}, keys::kPause}) term.push_key(key);
+  EXPECT_THROW(winner(), HeadlessTerminal::KeysExhausted);
+  EXPECT_EQ(row(5).substr(0, 40), std::string(text_of(end_text[0])).substr(0, 40));
+  EXPECT_EQ(player.gold, 120) << "the story still waits for its key";
 }
 
 // The won game leaves a character dump, named on the ending's screen and on

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "frame/console.h"
@@ -102,16 +103,37 @@ TEST_F(TrophiesTest, KindsWithNoConditionNeverHoldAndEmptyBitRangesAlwaysDo) {
   EXPECT_TRUE(trophy_condition(make(36, {10, 9, 45})));
 }
 
-TEST_F(TrophiesTest, EveryTextReadAndEveryQuestDone) {
+TEST_F(TrophiesTest, EveryTextRead) {
   EXPECT_FALSE(trophy_condition(make(17, {})));
-  EXPECT_FALSE(trophy_condition(make(40, {})));
   std::memset(player.lore_seen, 255, sizeof(player.lore_seen));
-  std::memset(player.quest, 'Y', sizeof(player.quest));
   EXPECT_TRUE(trophy_condition(make(17, {})));
   EXPECT_FALSE(trophy_condition(make(18, {})));
-  EXPECT_TRUE(trophy_condition(make(40, {})));
+}
+
+// Every place done, towns included: earned only by dungeons done in play and
+// every flag set, so neither flags alone (a damaged save) nor every dungeon
+// done with the towns still open earn it.
+TEST_F(TrophiesTest, EveryPlaceDoneNeedsEveryDungeonDoneInPlayAndEveryFlag) {
+  const Trophy every_place = make(40, {});
+  int dungeons = 0;
+  for (int k = 0; k < links_records && links[k].region != 99; ++k)
+    if (links[k].kind == kPlaceDungeon) {
+      player.quest[k] = 'Y';
+      ++dungeons;
+    }
+  ASSERT_GT(dungeons, 0);
+  stats.dungeons_cleared = dungeons;
+  EXPECT_FALSE(trophy_condition(every_place)) << "the towns are still open";
+
+  std::memset(player.quest, 'Y', sizeof(player.quest));
+  stats.dungeons_cleared = 0;
+  EXPECT_FALSE(trophy_condition(every_place)) << "flags no quest set";
+  stats.dungeons_cleared = dungeons - 1;
+  EXPECT_FALSE(trophy_condition(every_place));
+  stats.dungeons_cleared = dungeons;
+  EXPECT_TRUE(trophy_condition(every_place));
   player.quest[0] = 'N';
-  EXPECT_FALSE(trophy_condition(make(40, {})));
+  EXPECT_FALSE(trophy_condition(every_place));
 }
 
 TEST_F(TrophiesTest, TwoDueTrophiesAreAnnouncedInTableOrderAndOnlyOnce) {
