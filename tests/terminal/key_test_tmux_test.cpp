@@ -43,8 +43,11 @@ class TmuxKeyTest : public ::testing::Test {
            << "cd '" << dir_ << "'\n"
            << "stty -g > before\n"
            << "sh -c 'echo $$ > pid; exec \"" << LUMIVAR_BINARY << "\" --key-test'\n"
-           << "echo status=$?\n"
+           // The settings are recorded before the status is shown, so that a
+           // test that sees the status finds them written.
+           << "status=$?\n"
            << "stty -g > after\n"
+           << "echo status=$status\n"
            << "sleep 60\n";
     script.close();
     std::system(("chmod +x '" + dir_ + "/run.sh'").c_str());

@@ -45,8 +45,11 @@ class TitleInTmux : public ::testing::Test {
     script << "#!/bin/sh\n"
            << "stty -g > before\n"
            << "sh -c 'echo $$ > pid; exec \"" << LUMIVAR_BINARY << "\" " << args << "'\n"
-           << "echo status=$?\n"
+           // The settings are recorded before the status is shown, so that a
+           // test that sees the status finds them written.
+           << "status=$?\n"
            << "stty -g > after\n"
+           << "echo status=$status\n"
            << "sleep 60\n";
     script.close();
     std::filesystem::permissions(dir_ / "run.sh", std::filesystem::perms::owner_all);
