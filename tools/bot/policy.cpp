@@ -1,5 +1,7 @@
 #include "policy.h"
 
+#include "casting.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -158,6 +160,7 @@ int walk(BotMemory& memory, int key) {
     if (s.key == key && player.map[player.pos_x + s.dx][player.pos_y + s.dy] == kClosedDoorCell) {
       // 'o' asks for the door's direction: the handler is asked again for it.
       memory.wander_key = key;
+      memory.awaiting_direction = true;
       return 'o';
     }
   return key;
@@ -174,10 +177,68 @@ int unstick(BotMemory& memory) {
   return kSteps[std::rand() % 8].key;
 }
 
+bool map_foe(int x, int y) { return hostile_at(x, y) != nullptr; }
+bool map_open(int x, int y) { return seen(x, y) && passable(player.map[x][y]) && !is_group(player.map[x][y]); }
+bool field_foe(int x, int y) { return is_foe_cell(player.map[x][y]); }
+bool field_open(int x, int y) { return passable(player.map[x][y]) && !is_foe_cell(player.map[x][y]); }
+
+// A bolt spell at a foe in line: 'm', and the spell's name and the direction
+// are given at their prompts.
+int cast_at(BotMemory& memory, bool (*is_foe)(int, int), bool (*open)(int, int)) {
+  constexpr int kBoltReach = 8;
+  const int spell = affordable_bolt_spell();
+  if (spell == 0) return 0;
+  const int dir = line_to_foe(is_foe, open, kBoltReach);
+  if (dir == 0) return 0;
+  memory.casting = spell;
+  memory.wander_key = dir;
+  memory.awaiting_direction = true;
+  return 'm';
+}
+
+constexpr char kLearnPrompt[] = "Select which spell ? ";
+constexpr char kCastPrompt[] = "Spell ? ";
+constexpr int kPanelColumn = 56;  // the message panel's first column on the map
+
+// The question the game asks now: on the top row in a fight or a list, else
+// the message panel's last line on the map.
+std::string prompt_line() {
+  const std::string top = row_text(0);
+  if (top.rfind("Dir", 0) == 0 || top.rfind(kCastPrompt, 0) == 0) return top;
+  for (int r = kRows - 1; r >= 1; --r) {
+    std::string line = row_text(r).substr(kPanelColumn);
+    if (line.find_first_not_of(' ') == std::string::npos) continue;
+    return line;
+  }
+  return "";
+}
+
+int learn_key(const std::string& top) {
+  std::string rows[kRows];
+  for (int r = 0; r < kRows; ++r) rows[r] = row_text(r);
+  // The list shows a name it matched without the cursor mark: Enter takes it.
+  const int spell = spell_to_learn(rows);
+  const int key = spell != 0 ? spell_prompt_key(top, kLearnPrompt, spell) : 0;
+  return key != 0 ? key : keys::kEnter;
+}
+
+// A healing spell when wounded and no foe is next to the character.
+int heal_spell(BotMemory& memory) {
+  constexpr int kHealBelow = 50;
+  if (hp_percent() >= kHealBelow) return 0;
+  const int spell = affordable_healing_spell();
+  if (spell == 0) return 0;
+  memory.casting = spell;
+  return 'm';
+}
+
 int map_key(BotMemory& memory) {
   const int here = player.map[player.pos_x][player.pos_y];
   const bool in_dungeon = player.dlevel > 0 && player.in_place != 'Y';
   if (hp_percent() < 40 && healing_slot() != 0) return 'u';
+  if (in_dungeon)
+    if (const int k = cast_at(memory, map_foe, map_open)) return k;
+  if (const int k = heal_spell(memory)) return k;
   if (const int strike = adjacent_foe_key(memory)) {
     if (hp_percent() > 50 || !in_dungeon) return strike;
     if (here == kUpStairsCell) return '<';
@@ -225,7 +286,10 @@ int land_key(BotMemory& memory) {
 }
 
 // On the battlefield: strike the nearest foe, or walk off by the nearest edge.
-int field_key() {
+int field_key(BotMemory& memory) {
+  if (hp_percent() < 40 && healing_slot() != 0) return 'q';
+  if (const int k = cast_at(memory, field_foe, field_open)) return k;
+  if (const int k = heal_spell(memory)) return k;
   int best = 1 << 30, bx = 0, by = 0;
   for (int x = 1; x <= 100; ++x)
     for (int y = 1; y <= 100; ++y)
@@ -250,12 +314,15 @@ int field_key() {
 int next_bot_key(BotMemory& memory) {
   ++memory.keys;
   const std::string top = row_text(0);
-  if (memory.wander_key != '5' && top.find("Dir") != std::string::npos) {
-    const int k = memory.wander_key;
-    memory.wander_key = '5';
-    return k;
+  const std::string asked = prompt_line();
+  if (memory.awaiting_direction && asked.rfind("Dir", 0) == 0) {
+    memory.awaiting_direction = false;
+    return memory.wander_key;
   }
-  if (top.find("Dir") != std::string::npos) return '5';
+  if (memory.casting != 0 && asked.rfind(kCastPrompt, 0) == 0)
+    if (const int k = spell_prompt_key(asked, kCastPrompt, memory.casting)) return k;
+  memory.casting = 0;
+  if (top.rfind(kLearnPrompt, 0) == 0) return learn_key(top);
   if (top.rfind("<ESC>quit", 0) == 0) {
     // The inventory: food is eaten from its slot, a found item is packed.
     const int step = memory.inventory_step++;
@@ -265,7 +332,11 @@ int next_bot_key(BotMemory& memory) {
   memory.inventory_step = 0;
   memory.using_item = false;
   if (screen_shows("(Y/N)") || screen_shows("(y/n)")) return screen_shows("Nobility") ? 'y' : 'n';
-  if (in_arena == 'Y') return field_key();
+  if (in_arena == 'Y') {
+    const int key = field_key(memory);
+    memory.using_item = key == 'q';
+    return key;
+  }
   const bool map_screen = row_text(1).compare(56, 8, "Level  :") == 0;
   if (!map_screen) return memory.keys % 3 == 0 ? keys::kEscape : keys::kEnter;
   const int key = mod_exit == kModeOverland && player.dlevel == 0 ? land_key(memory) : map_key(memory);

@@ -12,6 +12,8 @@ struct BotMemory {
   int fled_at_hp = 0;
   int inventory_step = 0;  // keys given on the inventory screen so far
   bool using_item = false;  // the inventory was opened to use something
+  bool awaiting_direction = false;  // a key was given that asks for one
+  int casting = 0;  // the spell being cast, while its prompt is answered
   std::string last_foe;  // the name of the last hostile creature next to us
   long keys = 0;
 };
