@@ -81,6 +81,26 @@ int line_to_foe(bool (*is_foe)(int x, int y), bool (*open)(int x, int y), int re
   return 0;
 }
 
+bool starts_alike(const char* name, const std::string& start) {
+  const std::string text = name;
+  return text.size() >= start.size() && same_letters(text.substr(0, start.size()), start);
+}
+
+std::string spell_letters(int spell) {
+  const std::string name = spells[spell].name;
+  for (size_t length = 1; length < name.size(); ++length) {
+    const std::string start = name.substr(0, length);
+    bool shared = false;
+    for (int slot = 1; slot <= kSpellSlots; ++slot) {
+      const int other = player.spell_known[slot];
+      if (other > 0 && other < spells_records && other != spell && starts_alike(spells[other].name, start))
+        shared = true;
+    }
+    if (!shared) return start;
+  }
+  return name;
+}
+
 int spell_prompt_key(const std::string& prompt_row, const char* prompt, int spell) {
   const std::string name = spells[spell].name;
   const size_t at = prompt_row.find(prompt);

@@ -15,9 +15,13 @@ int line_to_foe(bool (*is_foe)(int x, int y), bool (*open)(int x, int y), int re
 // A known healing spell the mana pays for; 0 when none.
 int affordable_healing_spell();
 
-// The key to give at a prompt asking for a spell by name (`prompt` as it
-// stands on the row), to choose `spell`: the next letter of its name, or
-// Enter once the prompt shows the name whole; 0 once it has been answered.
+// The letters that choose `spell` at the casting prompt: its name's
+// shortest start that no other known spell shares.
+std::string spell_letters(int spell);
+
+// The key to give at the new-spell prompt (`prompt` as it stands on the top
+// row) to choose `spell`: the next letter of its name, or 0 once the prompt
+// shows the name whole (Enter then takes it).
 int spell_prompt_key(const std::string& prompt_row, const char* prompt, int spell);
 
 // The spell a new spell list offers that the bot takes: a bolt first, then

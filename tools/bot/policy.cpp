@@ -88,8 +88,8 @@ int adjacent_foe_key(BotMemory& memory) {
 
 // The first step of a shortest walk over explored, passable cells to a cell
 // that `wanted` accepts; 0 when there is none.
-template <typename Wanted>
-int first_step_to(Wanted wanted) {
+template <typename Wanted, typename Open>
+int first_step_over(Wanted wanted, Open open_cell) {
   static int from[101][101];
   std::memset(from, -1, sizeof from);
   std::queue<std::pair<int, int>> open;
@@ -110,14 +110,26 @@ int first_step_to(Wanted wanted) {
     }
     for (int i = 0; i < 8; ++i) {
       const int nx = x + kSteps[i].dx, ny = y + kSteps[i].dy;
-      if (!on_grid(nx, ny) || from[nx][ny] != -1 || !seen(nx, ny)) continue;
-      const int code = player.map[nx][ny];
-      if (!passable(code) || hostile_at(nx, ny) != nullptr) continue;
+      if (!on_grid(nx, ny) || from[nx][ny] != -1 || !open_cell(nx, ny)) continue;
       from[nx][ny] = i;
       open.push({nx, ny});
     }
   }
   return 0;
+}
+
+// Explored cells a step may take, with no hostile creature on them.
+bool walkable(int x, int y) { return seen(x, y) && passable(player.map[x][y]) && hostile_at(x, y) == nullptr; }
+
+template <typename Wanted>
+int first_step_to(Wanted wanted) {
+  return first_step_over(wanted, walkable);
+}
+
+// On the overland a cell not yet seen may be crossed, as far as anyone knows.
+bool land_walkable(int x, int y) {
+  const int code = player.map[x][y];
+  return !seen(x, y) || (code != kMountainCell && code != kWaterCell);
 }
 
 bool next_to_unexplored(int x, int y) {
@@ -158,9 +170,8 @@ int walk(BotMemory& memory, int key) {
   if (key == 0) return 0;
   for (const Step& s : kSteps)
     if (s.key == key && player.map[player.pos_x + s.dx][player.pos_y + s.dy] == kClosedDoorCell) {
-      // 'o' asks for the door's direction: the handler is asked again for it.
-      memory.wander_key = key;
-      memory.awaiting_direction = true;
+      // 'o' asks for the door's direction.
+      memory.queued = std::string(1, static_cast<char>(key));
       return 'o';
     }
   return key;
@@ -190,29 +201,11 @@ int cast_at(BotMemory& memory, bool (*is_foe)(int, int), bool (*open)(int, int))
   if (spell == 0) return 0;
   const int dir = line_to_foe(is_foe, open, kBoltReach);
   if (dir == 0) return 0;
-  memory.casting = spell;
-  memory.wander_key = dir;
-  memory.awaiting_direction = true;
+  memory.queued = spell_letters(spell) + static_cast<char>(keys::kEnter) + static_cast<char>(dir);
   return 'm';
 }
 
 constexpr char kLearnPrompt[] = "Select which spell ? ";
-constexpr char kCastPrompt[] = "Spell ? ";
-constexpr int kPanelColumn = 56;  // the message panel's first column on the map
-
-// The question the game asks now: on the top row in a fight or a list, else
-// the message panel's last line on the map.
-std::string prompt_line() {
-  const std::string top = row_text(0);
-  if (top.rfind("Dir", 0) == 0 || top.rfind(kCastPrompt, 0) == 0) return top;
-  for (int r = kRows - 1; r >= 1; --r) {
-    std::string line = row_text(r).substr(kPanelColumn);
-    if (line.find_first_not_of(' ') == std::string::npos) continue;
-    return line;
-  }
-  return "";
-}
-
 int learn_key(const std::string& top) {
   std::string rows[kRows];
   for (int r = 0; r < kRows; ++r) rows[r] = row_text(r);
@@ -228,7 +221,7 @@ int heal_spell(BotMemory& memory) {
   if (hp_percent() >= kHealBelow) return 0;
   const int spell = affordable_healing_spell();
   if (spell == 0) return 0;
-  memory.casting = spell;
+  memory.queued = spell_letters(spell) + static_cast<char>(keys::kEnter);
   return 'm';
 }
 
@@ -282,6 +275,8 @@ int land_key(BotMemory& memory) {
   const int dx = sign(links[q].x - player.pos_x), dy = sign(links[q].y - player.pos_y);
   if (player.land_map == links[q].region && dx == 0 && dy == 0) return '>';
   if (player.land_map != links[q].region) return kSteps[std::rand() % 8].key;
+  const int tx = links[q].x, ty = links[q].y;
+  if (const int k = first_step_over([tx, ty](int x, int y) { return x == tx && y == ty; }, land_walkable)) return k;
   return direction_key(dx, dy);
 }
 
@@ -297,9 +292,9 @@ int field_key(BotMemory& memory) {
         const int d = std::abs(x - player.pos_x) + std::abs(y - player.pos_y);
         if (d < best) best = d, bx = x, by = y;
       }
-  if (best == (1 << 30)) return '5';
-  if (hp_percent() < 30) {
-    // Off the field by its nearest side (the field spans cells 10 to 25).
+  // Wounded, or no foe left in sight: off the field by its nearest side
+  // (the field spans cells 10 to 25).
+  if (best == (1 << 30) || hp_percent() < 30) {
     const int left = player.pos_x - 10, right = 25 - player.pos_x, up = player.pos_y - 10, down = 25 - player.pos_y;
     const int nearest = std::min({left, right, up, down});
     if (nearest == left) return direction_key(-1, 0);
@@ -314,14 +309,11 @@ int field_key(BotMemory& memory) {
 int next_bot_key(BotMemory& memory) {
   ++memory.keys;
   const std::string top = row_text(0);
-  const std::string asked = prompt_line();
-  if (memory.awaiting_direction && asked.rfind("Dir", 0) == 0) {
-    memory.awaiting_direction = false;
-    return memory.wander_key;
+  if (!memory.queued.empty()) {
+    const int k = static_cast<unsigned char>(memory.queued.front());
+    memory.queued.erase(0, 1);
+    return k;
   }
-  if (memory.casting != 0 && asked.rfind(kCastPrompt, 0) == 0)
-    if (const int k = spell_prompt_key(asked, kCastPrompt, memory.casting)) return k;
-  memory.casting = 0;
   if (top.rfind(kLearnPrompt, 0) == 0) return learn_key(top);
   if (top.rfind("<ESC>quit", 0) == 0) {
     // The inventory: food is eaten from its slot, a found item is packed.

@@ -8,12 +8,11 @@
 
 struct BotMemory {
   int last_x = 0, last_y = 0, same_place = 0;  // to notice being stuck
-  int wander_left = 0, wander_key = '5';       // random steps to get unstuck
+  int wander_left = 0;  // random steps to get unstuck
   int fled_at_hp = 0;
   int inventory_step = 0;  // keys given on the inventory screen so far
   bool using_item = false;  // the inventory was opened to use something
-  bool awaiting_direction = false;  // a key was given that asks for one
-  int casting = 0;  // the spell being cast, while its prompt is answered
+  std::string queued;  // the keys that answer the prompts of a command given
   std::string last_foe;  // the name of the last hostile creature next to us
   long keys = 0;
 };
