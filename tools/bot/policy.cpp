@@ -144,12 +144,14 @@ int slot_with(int type, int effect_class) {
   return 0;
 }
 
+constexpr int kEatBelow = 60;  // eaten when "Hungry" shows, before "Starving"
+
 int food_slot() { return slot_with(kFood, -1); }
 int healing_slot() { return slot_with(kPotion, kHealing); }
 
 // The slot the bot means to use on the inventory screen: food when hungry,
 // else a healing potion.
-int slot_to_use() { return player.health < 40 && food_slot() != 0 ? food_slot() : healing_slot(); }
+int slot_to_use() { return player.health < kEatBelow && food_slot() != 0 ? food_slot() : healing_slot(); }
 
 // A hostile group in sight within `reach` cells.
 bool foe_near(int reach) {
@@ -225,12 +227,37 @@ int heal_spell(BotMemory& memory) {
   return 'm';
 }
 
+// A wand or staff that shoots along a line, with charges left.
+int shooting_item_slot() {
+  constexpr int kMissile = 2, kMissileBurst = 5;
+  for (int slot = 1; slot <= 19; ++slot) {
+    const Item& it = player.inv[slot];
+    if ((it.type == kWand || it.type == kStaff) && it.effect_class == kAttack && it.charges > 0 &&
+        (it.effect_number == kMissile || it.effect_number == kMissileBurst))
+      return slot;
+  }
+  return 0;
+}
+
+// The wand or staff at a foe in line: 'u', its letter, Enter, the direction.
+int zap_at(BotMemory& memory, bool (*is_foe)(int, int), bool (*open)(int, int)) {
+  constexpr int kReach = 8;
+  const int slot = shooting_item_slot();
+  if (slot == 0) return 0;
+  const int dir = line_to_foe(is_foe, open, kReach);
+  if (dir == 0) return 0;
+  memory.queued = {static_cast<char>('a' + slot - 1), static_cast<char>(keys::kEnter), static_cast<char>(dir)};
+  return 'u';
+}
+
 int map_key(BotMemory& memory) {
   const int here = player.map[player.pos_x][player.pos_y];
   const bool in_dungeon = player.dlevel > 0 && player.in_place != 'Y';
   if (hp_percent() < 40 && healing_slot() != 0) return 'u';
-  if (in_dungeon)
+  if (in_dungeon) {
     if (const int k = cast_at(memory, map_foe, map_open)) return k;
+    if (const int k = zap_at(memory, map_foe, map_open)) return k;
+  }
   if (const int k = heal_spell(memory)) return k;
   if (const int strike = adjacent_foe_key(memory)) {
     if (hp_percent() > 50 || !in_dungeon) return strike;
@@ -239,7 +266,7 @@ int map_key(BotMemory& memory) {
     return away != 0 ? walk(memory, away) : strike;
   }
   if (in_dungeon && !lit() && player.torches > 0) return 'l';
-  if (player.health < 40 && food_slot() != 0) return 'u';
+  if (player.health < kEatBelow && food_slot() != 0) return 'u';
   if (is_item_cell(here)) return 'g';
   // Wounded: rest where nothing is in sight, else leave by the stairs up.
   if (hp_percent() < 70 && !foe_near(7)) return 's';
@@ -268,7 +295,7 @@ int quest_place() {
 
 int land_key(BotMemory& memory) {
   if (hp_percent() < 90) return 'z';  // a turn spent waiting
-  if (player.health < 40 && food_slot() != 0) return 'e';
+  if (player.health < kEatBelow && food_slot() != 0) return 'e';
   if (const int k = unstick(memory)) return k;
   const int q = quest_place();
   if (q < 0) return kSteps[std::rand() % 8].key;
@@ -284,6 +311,7 @@ int land_key(BotMemory& memory) {
 int field_key(BotMemory& memory) {
   if (hp_percent() < 40 && healing_slot() != 0) return 'q';
   if (const int k = cast_at(memory, field_foe, field_open)) return k;
+  if (const int k = zap_at(memory, field_foe, field_open)) return k;
   if (const int k = heal_spell(memory)) return k;
   int best = 1 << 30, bx = 0, by = 0;
   for (int x = 1; x <= 100; ++x)
