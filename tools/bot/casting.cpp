@@ -49,6 +49,14 @@ std::string trimmed(std::string text) {
 
 }  // namespace
 
+bool knows_bolt_spell() {
+  for (int slot = 1; slot <= kSpellSlots; ++slot) {
+    const int s = player.spell_known[slot];
+    if (s > 0 && s < spells_records && is_bolt(spells[s])) return true;
+  }
+  return false;
+}
+
 int affordable_bolt_spell() { return affordable_known(is_bolt); }
 int affordable_healing_spell() { return affordable_known(is_healing); }
 

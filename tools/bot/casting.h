@@ -5,6 +5,9 @@
 
 #include <string>
 
+// A bolt spell is in the spell book.
+bool knows_bolt_spell();
+
 // A known bolt spell the mana on the side panel pays for; 0 when none.
 int affordable_bolt_spell();
 

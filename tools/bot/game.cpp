@@ -94,7 +94,7 @@ BotResult play_bot_game(const BotGame& game) {
     watch(result, memory);
     if (memory.keys >= game.key_budget) throw BudgetSpent{};
     const int key = next_bot_key(memory);
-    if (std::getenv("LUMIVAR_BOT_TRACE") && memory.keys > game.key_budget - 30) std::fprintf(stderr, "[%d %c arena=%c pos=%d,%d]\n", key, key > 32 && key < 127 ? key : 32, in_arena, player.pos_x, player.pos_y);
+    if (const char* from = std::getenv("LUMIVAR_BOT_TRACE"); from && memory.keys >= std::atol(from)) std::fprintf(stderr, "[%d %c arena=%c pos=%d,%d]\n", key, key > 32 && key < 127 ? key : 32, in_arena, player.pos_x, player.pos_y);
     t.push_key(key);
   });
   try {

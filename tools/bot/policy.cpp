@@ -250,6 +250,8 @@ int zap_at(BotMemory& memory, bool (*is_foe)(int, int), bool (*open)(int, int)) 
   return 'u';
 }
 
+std::tuple<int, int, int> place_here() { return {player.dlevel, player.pos_x, player.pos_y}; }
+
 int map_key(BotMemory& memory) {
   const int here = player.map[player.pos_x][player.pos_y];
   const bool in_dungeon = player.dlevel > 0 && player.in_place != 'Y';
@@ -267,9 +269,16 @@ int map_key(BotMemory& memory) {
   }
   if (in_dungeon && !lit() && player.torches > 0) return 'l';
   if (player.health < kEatBelow && food_slot() != 0) return 'u';
-  if (is_item_cell(here)) return 'g';
+  if (is_item_cell(here) && !memory.left_lying.count(place_here())) {
+    // Still lying after it was taken up here: the pack had no room for it.
+    if (memory.last_taken == place_here()) memory.left_lying.insert(place_here());
+    memory.last_taken = place_here();
+    return 'g';
+  }
   // Wounded: rest where nothing is in sight, else leave by the stairs up.
   if (hp_percent() < 70 && !foe_near(7)) return 's';
+  // A caster waits for the mana of a bolt before going on.
+  if (in_dungeon && knows_bolt_spell() && affordable_bolt_spell() == 0 && !foe_near(7)) return 's';
   if (in_dungeon && hp_percent() < 60) {
     if (here == kUpStairsCell) return '<';
     if (const int k = toward_up_stairs()) return walk(memory, k);
@@ -277,7 +286,11 @@ int map_key(BotMemory& memory) {
   if (here == kDownStairsCell && hp_percent() >= 80 && player.health >= 30) return '>';
   if (const int k = unstick(memory)) return k;
   if (player.health < 25 && food_slot() == 0 && here == kUpStairsCell) return '<';
-  if (int k = first_step_to([](int x, int y) { return is_item_cell(player.map[x][y]); })) return walk(memory, k);
+  const auto& left = memory.left_lying;
+  const auto worth_taking = [&left](int x, int y) {
+    return is_item_cell(player.map[x][y]) && !left.count({player.dlevel, x, y});
+  };
+  if (int k = first_step_to(worth_taking)) return walk(memory, k);
   if (int k = first_step_to(next_to_unexplored)) return walk(memory, k);
   if (int k = first_step_to([](int x, int y) { return player.map[x][y] == kDownStairsCell; })) return walk(memory, k);
   return kSteps[std::rand() % 8].key;
