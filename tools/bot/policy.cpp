@@ -145,6 +145,7 @@ int slot_with(int type, int effect_class) {
 }
 
 constexpr int kEatBelow = 60;  // eaten when "Hungry" shows, before "Starving"
+constexpr int kRestBelow = 90;  // a careful player rests nearly whole before going on
 
 int food_slot() { return slot_with(kFood, -1); }
 int healing_slot() { return slot_with(kPotion, kHealing); }
@@ -276,7 +277,7 @@ int map_key(BotMemory& memory) {
     return 'g';
   }
   // Wounded: rest where nothing is in sight, else leave by the stairs up.
-  if (hp_percent() < 70 && !foe_near(7)) return 's';
+  if (hp_percent() < kRestBelow && !foe_near(7)) return 's';
   // A caster waits for the mana of a bolt before going on.
   if (in_dungeon && knows_bolt_spell() && affordable_bolt_spell() == 0 && !foe_near(7)) return 's';
   if (in_dungeon && hp_percent() < 60) {
