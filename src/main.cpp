@@ -9,6 +9,7 @@
 #include "game/creation.h"
 #include "data/globals.h"
 #include "data/save_file.h"
+#include "data/save_keeping.h"
 #include "data/swap_file.h"
 #include "data/state.h"
 #include "maploop/map_loop.h"
@@ -23,6 +24,7 @@
 #include "frame/terminal_headless.h"
 #include "ui/title.h"
 #include "overland/overland_loop.h"
+#include "scores/character_dump.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
 
@@ -61,6 +63,9 @@ void show_start_scores() {
 }
 
 void play(const Options& options) {
+  // What a killed run left behind is put right; a scripted run changes
+  // nothing in the folder.
+  if (options.keys_file.empty()) tidy_game_folder();
   read_sprites();
   init_graph();
   title();
@@ -139,6 +144,7 @@ int main(int argc, char** argv) {
   if (!options.keys_file.empty()) {
     keep_save_files_when_loaded(true);
     leave_score_file_untouched(true);
+    write_no_character_dumps(true);
     terminal = scripted_terminal(options);
     if (!terminal) return 1;
   } else {

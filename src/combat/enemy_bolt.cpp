@@ -5,6 +5,7 @@
 #include "combat/missiles.h"
 #include "combat/monster_death.h"
 #include "scores/damage_statistics.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/cell_codes.h"
 #include "view/map_display.h"
@@ -72,6 +73,7 @@ void enemy_missile(int x, int y) {
     turn_bolt_back(*reflector, *caster);
   } else {
     const int d = after_magic_resistance(bolt_damage(*caster));
+    note_harm(caster->name);
     stats_take_damage(d);
     player.hp -= d;
   }

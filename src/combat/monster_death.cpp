@@ -31,11 +31,11 @@ void roll_drop(Creature& monster) {
 
 void dead_monster(Creature& monster, byte drops, int x, int y) {
   if (monster.hp > 0) return;
-  if (player.level + 9 < monster.level) stats.hard_kills += 1;
-  stats.monsters_killed += 1;
+  if (player.level + 9 < monster.level) count_up(stats.hard_kills);
+  count_up(stats.monsters_killed);
   char name[sizeof monster.name + 1] = {};
   std::memcpy(name, monster.name, sizeof monster.name);
-  if (std::strstr(name, "Dragon")) stats.dragons_killed += 1;
+  if (std::strstr(name, "Dragon")) count_up(stats.dragons_killed);
   if (std::strcmp(name, "Eshter") == 0) winner();
   gain_exp(monster.exp, 0);
   if (drops == 'Y' && monster.under == kFloorCell) roll_drop(monster);

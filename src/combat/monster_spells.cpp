@@ -97,7 +97,7 @@ bool magic_roll_fails(const Creature& m, bool counts_miss) {
   const int chance = proof_against_magic(m) ? 0 : 90;
   if (u_random(100) < chance) return false;
   say("Fizzle. . .");
-  if (counts_miss) stats.total_misses += 1;
+  if (counts_miss) count_up(stats.total_misses);
   return true;
 }
 
@@ -153,7 +153,7 @@ void touch(int power) {
   int d = u_random(power) + 1;
   if (u_random(100) < get_crit()) {
     d *= 2;
-    stats.total_crits += 1;
+    count_up(stats.total_crits);
   }
   stats_do_damage(d);
   Creature& m = *a.monster;

@@ -54,7 +54,7 @@ int damage_roll(int power, const StrikeRule& rule) {
   const bool crit = rule.may_crit && u_random(100) < get_crit();
   if (crit) {
     d *= 2;
-    stats.total_crits += 1;
+    count_up(stats.total_crits);
   }
   if (rule.wand_message) {
     char text[32];
@@ -91,7 +91,7 @@ void strike_monster(int x, int y, Creature& m, int power, const StrikeRule& rule
   if (u_random(100) >= rule.chance) {
     clear_prompt();
     prompt(rule.miss_text);
-    if (rule.counts_miss) stats.total_misses += 1;
+    if (rule.counts_miss) count_up(stats.total_misses);
     return;
   }
   if (rule.thrown != nullptr && rule.thrown->type == kPotion) potion_acts(m, *rule.thrown);

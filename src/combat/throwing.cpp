@@ -55,7 +55,7 @@ void come_to_rest(const Item& item, const Flight& f, int dx, int dy) {
 void fire(int bound, const Item* item) {
   const Direction d = get_dir();
   // Every shot is counted, and a bow thrown like any other missile too.
-  if (item == nullptr || item->type == kMissile) stats.arrows_fired += 1;
+  if (item == nullptr || item->type == kMissile) count_up(stats.arrows_fired);
   const Flight f = fly_bolt(d.dx, d.dy, flying_picture(item), true);
   if (f.on_target) {
     Creature* m = target_monster(player.map[f.x][f.y]);

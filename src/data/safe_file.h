@@ -26,10 +26,28 @@ struct FileResult {
   explicit operator bool() const { return ok; }
 };
 
+// The name of a file being written is `path` followed by this suffix (its
+// last six characters made unique) until it is complete and renamed.
+inline constexpr char kTemporarySuffix[] = ".tmpXXXXXX";
+
+// Removes the unfinished files a killed writer of `path` left beside it
+// (plain files named `path` with the temporary suffix). Only a caller that
+// holds the lock every writer of `path` takes may call it.
+void remove_unfinished_writes(const std::string& path);
+
 // Writes the pieces one after another as the whole new content of `path`
-// (mode 0660 for a new file; an existing file's mode is kept).
+// (mode 0660 for a new file; an existing file's mode is kept). A `path` that
+// is a symbolic link or not a plain file is refused and left as it is.
 FileResult write_file_safely(const std::string& path, std::span<const FilePiece> pieces);
 FileResult write_file_safely(const std::string& path, const void* data, std::size_t size);
+
+// Writes a file that must be new: it is created only when nothing of that
+// name exists (a link is never followed, a dangling one included), so
+// nothing is ever overwritten. kTaken when the name is in use; kFailed with
+// `error` set ("Could not write ...") when anything else went wrong, and
+// then no part of the file is left.
+enum class NewFile { kWritten, kTaken, kFailed };
+NewFile write_new_file(const std::string& path, const void* data, std::size_t size, std::string* error);
 
 enum class ReadStatus {
   kOk,
@@ -44,12 +62,20 @@ struct ReadResult {
   std::string error;
 };
 
-// Reads the whole of `path`, refusing a file longer than `max_size` bytes.
+// Reads the whole of `path`, refusing a file longer than `max_size` bytes, a
+// symbolic link and anything that is not a plain file.
 ReadResult read_whole_file(const std::string& path, std::size_t max_size);
 
+// Where a chain of symbolic links starting at `path` ends: `path` itself
+// when it is no link, else the name the last link points to (a relative
+// target is taken from the link's own folder), whether that exists or not.
+// Empty, with `error` set, for a chain longer than a few links.
+std::string end_of_links(const std::string& path, std::string& error);
+
 // An exclusive advisory lock (flock) on a file, held for the life of the
-// object. The file is opened read-write, created empty (0660) when missing,
-// and never truncated. Because a file renamed over or deleted keeps its old
+// object. The file is opened read-write without following a link, created
+// empty (0660, exclusively) when missing, and never truncated; a link or
+// anything but a plain file under the name is refused. Because a file renamed over or deleted keeps its old
 // lock, the lock checks after taking it that the path still names the file
 // it locked, and tries again when it does not.
 class FileLock {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "data/globals.h"
+#include "data/save_checks.h"
+#include "data/save_keeping.h"
 #include "data/tables.h"
 #include "frame/fatal.h"
 
@@ -50,64 +52,6 @@ std::size_t layout_size(Version version) {
   return version == Version::kNoStats ? kSaveStatsOffset : kSaveFileSize;
 }
 
-template <std::size_t N>
-void terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
-void terminate_item(Item& item) { terminate(item.name); }
-void terminate_creature(Creature& creature) { terminate(creature.name); }
-
-// A damaged file must not leave a text without its end, where a screen
-// would read on past it.
-void terminate_texts(Player& p) {
-  terminate(p.name);
-  terminate(p.title);
-  terminate(p.place_name);
-  for (auto& key : p.spell_key) terminate(key);
-  for (auto& name : p.beacon_name) terminate(name);
-  for (Item& item : p.inv) terminate_item(item);
-  for (Item& item : p.pack) terminate_item(item);
-  for (auto& row : p.pawn_stock)
-    for (Item& item : row) terminate_item(item);
-  for (Item& item : p.floor) terminate_item(item);
-  for (Item& item : p.reserved_items) terminate_item(item);
-  for (House& house : p.house)
-    for (Item& item : house.storage) terminate_item(item);
-  for (auto& group : p.map_mon)
-    for (Creature& creature : group) terminate_creature(creature);
-  for (Creature& creature : p.party) terminate_creature(creature);
-}
-
-// No creature walks more than a few cells a turn; a speed far beyond that
-// would keep the monsters' phase stepping a group for hours.
-constexpr int kMaxCreatureSpeed = 100;
-
-bool wild_speed(const Creature& creature) {
-  return creature.speed < -kMaxCreatureSpeed || creature.speed > kMaxCreatureSpeed;
-}
-
-bool any_wild_speed(const Player& p) {
-  for (const auto& members : p.map_mon)
-    for (const Creature& creature : members)
-      if (wild_speed(creature)) return true;
-  for (const Creature& creature : p.party)
-    if (wild_speed(creature)) return true;
-  return false;
-}
-
-// The numbers that pick table rows, swap slots and map cells: a save whose
-// numbers are outside them is damaged, not a game to play on.
-const char* out_of_range(const Player& p) {
-  if (p.class_id < 1 || p.class_id > 12) return "its class";
-  if (p.race_id < 1 || p.race_id > 5) return "its race";
-  if (p.land_map < 0 || p.land_map > 12) return "its region";
-  if (p.place_map != 0 && (p.place_map < 13 || p.place_map > 17)) return "its town";
-  if (p.pos_x < 0 || p.pos_x >= kMapSize || p.pos_y < 0 || p.pos_y >= kMapSize) return "its position";
-  if (any_wild_speed(p)) return "a creature's speed";
-  return nullptr;
-}
-
 int scaled_skill(int level) {
   const std::int64_t points = std::int64_t{level} * kSkillScale;
   return static_cast<int>(std::clamp<std::int64_t>(points, INT_MIN, INT_MAX));
@@ -125,14 +69,15 @@ struct CheckedSave {
   std::vector<unsigned char> bytes;
   Version version = Version::kUnknown;
   std::unique_ptr<Player> loaded;
+  Stats stats{};  // all zero for a version without them
 };
 
-CheckedSave refused(std::string text) { return CheckedSave{refuse(std::move(text)), {}, {}, {}}; }
+CheckedSave refused(std::string text) { return CheckedSave{refuse(std::move(text)), {}, {}, {}, {}}; }
 
 CheckedSave read_checked_save(const std::string& file) {
   ReadResult read = read_whole_file(file, kSaveFileSize);
-  if (read.status == ReadStatus::kMissing || read.status == ReadStatus::kFailed)
-    return refused("Could not open " + file);
+  if (read.status == ReadStatus::kMissing) return refused("Could not open " + file);
+  if (read.status == ReadStatus::kFailed) return refused(read.error);  // a link, a folder, no permission
   if (read.status == ReadStatus::kTooLarge)
     return refused(damaged(file, "it is longer than " + std::to_string(kSaveFileSize) + " bytes"));
   CheckedSave save;
@@ -146,8 +91,10 @@ CheckedSave read_checked_save(const std::string& file) {
                                      std::to_string(layout_size(save.version))));
   save.loaded = std::make_unique<Player>();
   std::memcpy(save.loaded.get(), save.bytes.data() + kSaveHeaderSize, sizeof(Player));
-  terminate_texts(*save.loaded);
-  if (const char* what = out_of_range(*save.loaded))
+  end_texts(*save.loaded);
+  if (save.version != Version::kNoStats)
+    std::memcpy(&save.stats, save.bytes.data() + kSaveStatsOffset, sizeof(Stats));
+  if (const char* what = save_problem(*save.loaded, save.stats, save.version == Version::kScaledSkills))
     return refused(damaged(file, std::string(what) + " is out of range"));
   return save;
 }
@@ -156,8 +103,7 @@ CheckedSave read_checked_save(const std::string& file) {
 LoadResult take_over(const CheckedSave& save) {
   if (!fill_swap_file(save.bytes.data() + kSaveSlotsOffset)) return refuse("Could not open temp01.$$$");
   std::memcpy(&player, save.loaded.get(), sizeof(Player));
-  if (save.version == Version::kNoStats) std::memset(&stats, 0, sizeof(Stats));
-  else std::memcpy(&stats, save.bytes.data() + kSaveStatsOffset, sizeof(Stats));
+  stats = save.stats;
   refresh_links();
   if (save.version == Version::kScaledSkills)
     for (int skill = 1; skill <= 16; ++skill) player.skill[skill] = scaled_skill(player.skill[skill]);
@@ -205,11 +151,16 @@ void count_this_run() {
 
 }  // namespace
 
-std::string free_save_name(const char* character_name) {
+std::string file_name_base(const char* character_name) {
   std::string base;
   for (const char* c = character_name; c != nullptr && *c != '\0' && base.size() < kMaxTypedSaveName - 4; ++c)
     base += allowed_in_name(*c) ? *c : '_';
   if (save_name_problem(base, kMaxTypedSaveName) != nullptr) base = "hero";
+  return base;
+}
+
+std::string free_save_name(const char* character_name) {
+  const std::string base = file_name_base(character_name);
   if (!file_exists(base + ".sav")) return base;
   for (int number = 2; number <= kMaxNameNumber; ++number) {
     const std::string numbered = base + "-" + std::to_string(number);
@@ -221,6 +172,12 @@ std::string free_save_name(const char* character_name) {
 void save_on_termination(int /*signal*/) {
   if (!termination_save_armed) return;
   termination_save_armed = false;
+  if (character_is_dead()) {
+    // A dead character is not brought back by closing the window on his end.
+    remove_character_saves();
+    std::fprintf(stderr, "lumivar: the character is dead; no save is kept.\n");
+    return;
+  }
   store_current_map_flags();
   count_this_run();
   const std::string name = free_save_name(player.name);
@@ -256,7 +213,9 @@ FileResult write_save_file(const std::string& path) {
   if (!swap) return swap;
   const FilePiece pieces[] = {
       {header, sizeof header}, {&player, sizeof player}, {slots.data(), slots.size()}, {&stats, sizeof stats}};
-  return write_file_safely(path, pieces);
+  const FileResult written = write_file_safely(path, pieces);
+  if (written) note_save_written(path);
+  return written;
 }
 
 namespace {
@@ -272,7 +231,7 @@ LoadResult load_save_file(const std::string& name) {
   const CheckedSave save = read_checked_save(file);
   if (!save.result.ok) return save.result;
   LoadResult result = take_over(save);
-  if (result.ok && !keep_loaded_saves) ::unlink(file.c_str());
+  if (result.ok && !keep_loaded_saves) put_resumed_save_aside(file);
   return result;
 }
 

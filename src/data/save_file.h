@@ -69,6 +69,10 @@ void load(char* name);
 // the run is shown.
 void check_before_loading(const char* name);
 
+// A character's name as the start of a file name: characters a save name
+// cannot hold become '_'; a name that is still no save name becomes "hero".
+std::string file_name_base(const char* character_name);
+
 // A free save name made from a character's name: characters a save name
 // cannot hold become '_', and "-2", "-3", ... is added while NAME.sav exists.
 // Empty when no free name was found.

@@ -1,6 +1,7 @@
 #include "data/state.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 
@@ -39,4 +40,9 @@ void zero_pages_in_use(void* record, std::size_t size) {
 void reset_state() {
   zero_pages_in_use(&player, sizeof player);
   std::memset(&stats, 0, sizeof stats);
+}
+
+void count_up(int& counter, long long amount) {
+  const long long sum = static_cast<long long>(counter) + amount;
+  counter = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }

@@ -153,6 +153,9 @@ struct Stats {
 
 // Counters are also reached by index (the trophy rules name them so).
 int& stat_counter(Stats& s, int index);
+// Adds `amount` to a counter of play, which stops at the largest (or
+// smallest) number it can hold instead of overflowing.
+void count_up(int& counter, long long amount = 1);
 
 static_assert(sizeof(House) == 72048 && offsetof(House, principal) == 24);
 static_assert(offsetof(House, storage) == 48);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "character/attributes.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/cell_codes.h"
@@ -71,12 +72,13 @@ void poison_trap() {
   player.effect[kPoison] += p + u_random(p);
   clear_prompt();
   msg("Poisoned!!", 11);
-  ++stats.times_poisoned;
+  count_up(stats.times_poisoned);
   show_side();
 }
 
 void dart_trap() {
   const int d = u_random(5 * (player.dlevel / 3 + player.difficulty));
+  note_harm("a dart trap");
   stats_take_damage(d);
   player.hp = player.hp > d ? player.hp - d : 0;
   clear_prompt();

@@ -5,6 +5,7 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "view/map_display.h"
@@ -38,7 +39,7 @@ bool special_attack(const Creature& leader) {
       if (has_intrinsic(kIntrinsicNoPoison)) r = 0;
       if (u_random(100) < r) {
         msg("Poisoned!!!", 9);
-        ++stats.times_poisoned;
+        count_up(stats.times_poisoned);
         player.effect[kPoison] = std::max(0, player.effect[kPoison] + u_random(leader.damage) * 10);
       }
       return true;
@@ -112,5 +113,6 @@ void monster_blow(const Creature& leader) {
   int d = u_random(leader.damage) + 1;
   if (special_attack(leader)) show_side();
   if (u_random(2 * leader.level + 100) < get_armour()) d /= 2;
+  note_harm(leader.name);
   take_blow(d);
 }

@@ -8,6 +8,7 @@
 #include "combat/monster_death.h"
 #include "scores/damage_statistics.h"
 #include "fight/opponents_round.h"
+#include "data/last_harm.h"
 #include "data/globals.h"
 #include "data/state.h"
 #include "view/side_panel.h"
@@ -68,6 +69,7 @@ void action_timers() {
   if (ethereal > 0 && (--ethereal == 0 || ethereal == 10)) show_side();
   if (player.effect[kPoison] > 0) {
     --player.effect[kPoison];
+    note_harm("poison");
     stats_take_damage(1);
     --player.hp;
   }

@@ -8,6 +8,7 @@
 #include "combat/combat_targets.h"
 #include "combat/monster_death.h"
 #include "scores/damage_statistics.h"
+#include "data/last_harm.h"
 #include "data/globals.h"
 #include "data/state.h"
 #include "view/map_display.h"
@@ -67,7 +68,7 @@ void special_on_character(const Creature& a) {
       if (class_has(kProtect2)) return;
       if (u_random(100) < (has_intrinsic(kImmuneToPoison) ? 0 : save)) {
         say("Poisoned!!!");
-        ++stats.times_poisoned;
+        count_up(stats.times_poisoned);
         player.effect[kPoison] = u_random(a.damage);
       }
       return;
@@ -101,6 +102,7 @@ void strike_character(const Creature& a) {
   noise();
   const int d = u_random(a.damage) + 1;
   special_on_character(a);
+  note_harm(a.name);
   stats_take_damage(d);
   player.hp = std::max(0, player.hp - d);
   if (player.hp > 0 && u_random(10) == 5) add_skill(kSkillSurvival, 1);
@@ -153,7 +155,7 @@ void hit_enemy() {
   const int c = std::clamp(blow_chance(*target), 10, 90);
   if (u_random(100) >= c + get_hit()) {
     say("Miss . . .");
-    stats.total_misses += 1;
+    count_up(stats.total_misses);
     noise();
     return;
   }
@@ -166,7 +168,7 @@ void hit_enemy() {
   int d = blow_damage();
   if (u_random(100) < get_crit()) {
     d *= 2;
-    stats.total_crits += 1;
+    count_up(stats.total_crits);
   }
   stats_do_damage(d);
   target->hp -= d;

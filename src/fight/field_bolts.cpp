@@ -8,6 +8,7 @@
 #include "combat/missiles.h"
 #include "combat/monster_death.h"
 #include "scores/damage_statistics.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "view/map_display.h"
 #include "view/side_panel.h"
@@ -66,6 +67,7 @@ void bolt_on_character(const Creature& caster) {
     reflection_may_melt(*reflector, c, "Ring Melted!!");
   } else {
     const int d = bolt_damage(caster);
+    note_harm(caster.name);
     stats_take_damage(d);
     player.hp = std::max(0, player.hp - after_magic_resistance(d));
   }

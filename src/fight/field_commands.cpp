@@ -64,7 +64,7 @@ void step_or_strike(int key) {
     }
   }
   show_player();
-  ++stats.steps_taken;
+  count_up(stats.steps_taken);
 }
 
 void fire_held() {

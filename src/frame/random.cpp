@@ -11,6 +11,7 @@ constexpr std::uint32_t kIncrement = 2891336453u;
 constexpr std::int64_t kRandMax = 32767;
 
 std::uint32_t generator_state = 1;
+unsigned run_seed = 1;
 
 }  // namespace
 
@@ -28,7 +29,12 @@ int u_random(int n) { return scale_random(random_raw(), n); }
 
 void u_randomize() { set_random_seed(static_cast<unsigned>(std::time(nullptr)) & 0xFFFFFu); }
 
-void set_random_seed(unsigned seed) { generator_state = seed; }
+void set_random_seed(unsigned seed) {
+  run_seed = seed;
+  generator_state = seed;
+}
+
+unsigned seed_of_run() { return run_seed; }
 
 std::uint32_t random_state() { return generator_state; }
 

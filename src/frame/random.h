@@ -20,6 +20,9 @@ void u_randomize();
 
 // A fixed seed, as given by --seed N on the command line.
 void set_random_seed(unsigned seed);
+// The seed last set, by the clock or by --seed: with it the run can be told
+// and replayed.
+unsigned seed_of_run();
 
 // The whole generator state, to save a point in the sequence and return to it.
 std::uint32_t random_state();

@@ -117,6 +117,14 @@ constexpr int kBrightColors = 8;
 
 bool big_enough() { return COLS >= kCols && LINES >= kRows; }
 
+// Every screen is drawn by moving the cursor to a cell: a terminal that
+// cannot (TERM=dumb and the like) would show the game as a stream of text.
+bool can_place_cursor() {
+  char name[] = "cup";
+  const char* cup = tigetstr(name);
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+}
+
 void show_size_message() {
   bkgdset(' ' | A_NORMAL);
   erase();
@@ -145,8 +153,16 @@ CursesTerminal::CursesTerminal() {
   // Our handlers go in first, so curses leaves these signals to us.
   install_signal_handlers();
   setenv("ESCDELAY", std::to_string(kEscapeDelayMs).c_str(), 0);
-  if (newterm(nullptr, stdout, stdin) == nullptr)
-    fatal_error("cannot use this terminal (is TERM set?)");
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) fatal_error("cannot use this terminal (is TERM set?)");
+  if (!can_place_cursor()) {
+    endwin();
+    delscreen(screen);
+    const char* term = std::getenv("TERM");
+    fatal_error(("cannot use this terminal: it cannot place the cursor (TERM=" +
+                 std::string(term != nullptr ? term : "") + ")")
+                    .c_str());
+  }
   active_ = true;
   active_terminal = this;
   static bool exit_hook_installed = false;

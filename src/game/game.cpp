@@ -6,7 +6,9 @@
 #include <ctime>
 
 #include "data/globals.h"
+#include "data/last_harm.h"
 #include "data/save_file.h"
+#include "data/save_keeping.h"
 #include "ui/save_prompt.h"
 #include "data/swap_file.h"
 #include "data/state.h"
@@ -15,11 +17,14 @@
 #include "frame/console.h"
 #include "ui/prompts.h"
 #include "frame/random.h"
+#include "scores/character_dump.h"
 #include "scores/character_sheet.h"
 #include "scores/score_file.h"
 #include "scores/score_screens.h"
 
 namespace {
+
+constexpr int kFarewellNoticeRow = 14;
 
 void read_calendar() {
   std::time_t now = std::time(nullptr);
@@ -82,10 +87,14 @@ bool main_loop_pass(const GameLoops& loops) {
 
 // Keys typed during the fight or the walk that ended the game must not
 // dismiss its last screens unseen.
-void farewell(int column, const char* text) {
+// The character dump is written as the farewell is shown, and its name
+// said beneath it.
+void farewell(int column, const char* text, char ending) {
   textcolor(12);
   gotoxy(column, 12);
   txt_write(text);
+  write_character_dump(ending, player.time_played, std::time(nullptr));
+  show_dump_notice(kFarewellNoticeRow);
   delay(2500);
   discard_typed_keys();
 }
@@ -97,6 +106,7 @@ void reset_run_state() {
   reset_console();
   reset_messages();
   reset_table_counts();
+  forget_harm();
 }
 
 void reset_game_state() {
@@ -157,18 +167,22 @@ void run_main_loop(const GameLoops& loops) {
 
 void end_of_game() {
   end_time = wall_seconds();
-  player.time_played += end_time - start_time;
+  count_up(player.time_played, static_cast<long long>(end_time) - start_time);
   if (exit_flag == 'S') save();
   disarm_termination_save();
+  // A dead character leaves no save behind; a game given up keeps none of
+  // the save it was resumed from.
+  if (exit_flag == 'D') remove_character_saves();
+  if (exit_flag == '*') drop_resumed_save();
   clrscr();
   score_position = 0;
   if (exit_flag == '*') {
-    farewell(21, "You have cowardly given up your quest!!");
+    farewell(21, "You have cowardly given up your quest!!", kEndedByQuitting);
     final_score('Q');
     show_final_scores();
   }
   if (exit_flag == 'D') {
-    farewell(27, "Sorry but you have died!!");
+    farewell(27, "Sorry but you have died!!", kEndedByDeath);
     final_score('D');
     show_final_scores();
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "frame/console.h"
 #include "frame/key_decoding.h"
@@ -79,6 +80,7 @@ void choose_from_pack(Choices& choices, int cursor) {
 void explode() {
   write_in(12, 20, 21, "KABBBBBOOOOOOOOOOOOOOOOOOOOOOOMMMMMMMMMM");
   delay(kExplosionPause);
+  note_harm("a crafting explosion");
   player.hp -= u_random(player.max_hp);
 }
 
@@ -91,7 +93,7 @@ void use_up_and_make(const Choices& choices, int recipe) {
   copy.level = -1;
   Item selection{};
   inventory(&copy, selection);
-  ++stats.items_crafted;
+  count_up(stats.items_crafted);
 }
 
 void make(const Choices& choices) {

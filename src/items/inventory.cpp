@@ -40,6 +40,15 @@ const char* const kLabels[kBodySlots + 1] = {
     "    r) Boots          :", "    s) Helm           :",
 };
 
+}  // namespace
+
+const char* body_slot_label(int slot) {
+  if (slot < 0 || slot > kBodySlots) return "";
+  return kLabels[slot];
+}
+
+namespace {
+
 // The answer of the last 'P' key, shown again once the screen is redrawn so
 // the player sees whether the item went into the pack.
 const char* pack_answer = "";
@@ -122,7 +131,7 @@ void count_worn_sets() {
       any = true;
       all = all && wears_link(t.p[p]);
     }
-    if (any && all) ++stat_counter(stats, t.p[7]);
+    if (any && all) count_up(stat_counter(stats, t.p[7]));
   }
 }
 

@@ -37,3 +37,7 @@ void pack_item(Item& held, int row);
 // spare record), unless a curse holds the slot's item or the slot refuses
 // the held item.
 void do_exchange(Item& held, int row);
+
+// The label of body slot 0..19 on the inventory screen ("    a) Left Hand      :"),
+// empty for a number out of range.
+const char* body_slot_label(int slot);

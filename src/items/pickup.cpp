@@ -21,7 +21,7 @@ void count_in_bands(int rarity, const int (&bounds)[4]) {
   if (rarity <= 0) return;
   int band = 0;
   while (band < 4 && rarity <= bounds[band]) ++band;
-  ++stats.picked_up[band];
+  count_up(stats.picked_up[band]);
 }
 
 // One try of identification: a draw of u_random(range), less the Lore bonus,
@@ -31,8 +31,8 @@ bool lucky_draw(int range, int lore_bonus) { return u_random(range) - lore_bonus
 void identify(Item& item) { item.level = item.level == 0 ? -1 : -std::abs(item.level); }
 
 void count_match(const Trophy& t, int value) {
-  if (value == t.p[0]) ++stat_counter(stats, t.p[2]);
-  if (t.p[3] > 0 && value == t.p[3]) ++stat_counter(stats, t.p[5]);
+  if (value == t.p[0]) count_up(stat_counter(stats, t.p[2]));
+  if (t.p[3] > 0 && value == t.p[3]) count_up(stat_counter(stats, t.p[5]));
 }
 
 void set_link_bit(const Trophy& t, int link) {

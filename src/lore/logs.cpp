@@ -79,6 +79,13 @@ int suggested_quest() {
   return best;
 }
 
+std::vector<int> completed_quests() {
+  std::vector<int> done;
+  for (int k = 0; links_record(k) && k < 1000; ++k)
+    if (player.quest[k] == 'Y') done.push_back(k);
+  return done;
+}
+
 void show_quest() {
   saveScreen();
   textmode(0);
@@ -88,8 +95,7 @@ void show_quest() {
   textcolor(14);
   write_at(32, 3, "Completed Quests:");
   int column = 1, row = 4;
-  for (int k = 0; links_record(k) && k < 1000; ++k) {
-    if (player.quest[k] != 'Y') continue;
+  for (const int k : completed_quests()) {
     textcolor(9);
     write_at(column, row, links[k].name);
     if (++row > 24) {

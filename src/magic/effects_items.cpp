@@ -131,7 +131,7 @@ void identify_item() {
   // A rolled item receives its properties first, from the level it was
   // taken up at.
   ::identify_and_roll(*item);
-  ++stats.items_identified;
+  count_up(stats.items_identified);
   const char* name = get_name(*item);
   itemColor(*item);
   write_at(25, inv_item + 3, name);
@@ -184,7 +184,7 @@ void create_socket() {
   Item* item = choose_item();
   if (item != nullptr && takes_sockets(*item, false) && item->socket_count <= 2) {
     ++item->socket_count;
-    ++stats.sockets_filled;
+    count_up(stats.sockets_filled);
   }
   redraw_map_screen();
 }

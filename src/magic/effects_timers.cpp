@@ -103,7 +103,7 @@ void cure_all() {
 void intoxication() {
   player.effect[kConfused] = u_random(25) + 5;
   msg("A fog clouds your mind", 14);
-  ++stats.alcohol_consumed;
+  count_up(stats.alcohol_consumed);
 }
 
 }  // namespace effects

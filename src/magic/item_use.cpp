@@ -8,6 +8,7 @@
 #include "combat/missiles.h"
 #include "combat/monster_death.h"
 #include "combat/monster_spells.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "view/map_display.h"
@@ -34,9 +35,9 @@ constexpr int kHealthCeiling = 255;  // nourishment is a byte
 void count_use_trophies(const Item& item) {
   for (int i = 0; i < trophies_records && trophies[i].kind <= kTrophyEnd; ++i) {
     const Trophy& t = trophies[i];
-    if (t.kind == kUsedByType && t.p[0] == item.type) ++stat_counter(stats, t.p[2]);
-    if (t.kind == kUsedByLink && t.p[0] == item.link) ++stat_counter(stats, t.p[2]);
-    if (t.kind == kUsedByLink && t.p[3] > 0 && t.p[3] == item.link) ++stat_counter(stats, t.p[5]);
+    if (t.kind == kUsedByType && t.p[0] == item.type) count_up(stat_counter(stats, t.p[2]));
+    if (t.kind == kUsedByLink && t.p[0] == item.link) count_up(stat_counter(stats, t.p[2]));
+    if (t.kind == kUsedByLink && t.p[3] > 0 && t.p[3] == item.link) count_up(stat_counter(stats, t.p[5]));
     if (t.kind == kUsedLinkBits && item.link >= t.p[0] && item.link <= t.p[1] &&
         item.link - t.p[0] < 32) {
       int& counter = stat_counter(stats, t.p[2]);
@@ -67,6 +68,7 @@ void harm(int most) {
   char line[40];
   std::snprintf(line, sizeof line, "Took %d damage", d);
   msg(line, 12);
+  note_harm("a harmful item");
   stats_take_damage(d);
   player.hp -= d;
 }
@@ -125,7 +127,7 @@ int effect_amount(int value) {
 
 void perform_effect(Item& item) {
   count_use_trophies(item);
-  if (item.effect_class == kPoisonEffect) ++stats.times_poisoned;
+  if (item.effect_class == kPoisonEffect) count_up(stats.times_poisoned);
   if (item.charges == 0) item.type = 0;
   heal(item);
   nourish(item);
@@ -166,7 +168,7 @@ void enchant(int code, int limit) {
   }
   target->enchantments[count] = code;
   target->enchant_count = count + 1;
-  ++stats.items_enchanted;
+  count_up(stats.items_enchanted);
   redraw_map_screen();
 }
 

@@ -258,10 +258,13 @@ int first_free_slot() {
   return 0;
 }
 
+// The question on a row of its own: a longer name shown there before (a
+// match dismissed) is wiped to the row's end.
 void ask_for_spell() {
   textcolor(11);
   gotoxy(1, 1);
-  txt_write("Select which spell ?          ");
+  txt_write("Select which spell ?");
+  txt_write(std::string(kCols - 1 - 20, ' ').c_str());
   gotoxy(22, 1);
   txt_write("_");
 }

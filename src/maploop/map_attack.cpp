@@ -66,7 +66,7 @@ void land_blow(Creature& leader) {
   char line[32];
   if (u_random(100) < get_crit()) {
     d *= 2;
-    stats.total_crits += 1;
+    count_up(stats.total_crits);
     std::snprintf(line, sizeof line, "CRIT for %d", d);
   } else {
     std::snprintf(line, sizeof line, "HIT for %d", d);
@@ -96,7 +96,7 @@ void hit_enemy() {
     return;
   }
   msg("Miss . . .", 9);
-  stats.total_misses += 1;
+  count_up(stats.total_misses);
   noise();
 }
 

@@ -92,7 +92,7 @@ bool is_direction(int key) { return key >= '1' && key <= '9' && key != '5'; }
 void after_step() {
   if (adjust_map() == 'Y') show_map();
   show_player();
-  ++stats.steps_taken;
+  count_up(stats.steps_taken);
 }
 
 void inventory_screen() {

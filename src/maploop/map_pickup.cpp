@@ -57,7 +57,7 @@ void open_chest() {
   std::snprintf(line, sizeof line, "Found %d Gold Pieces", n);
   msg(line, 14);
   player.gold += n;
-  stats.gold_looted += n;
+  count_up(stats.gold_looted, n);
   cell_here() = kFloorCell;
 }
 

@@ -72,7 +72,7 @@ void greet(Creature& leader) {
     const bool in_the_realm = player.in_place == 'Y' && player.place_map == kRealmMap;
     special(in_the_realm ? kRealmLore : kRegionNews);
   }
-  stats.conversations += 1;
+  count_up(stats.conversations);
 }
 
 void welcome(Creature& leader, int g, int x, int y) {

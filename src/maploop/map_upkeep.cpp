@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "character/attributes.h"
 #include "character/class_change.h"
@@ -9,6 +10,7 @@
 #include "combat/missiles.h"
 #include "progress/advancement.h"
 #include "combat/monster_death.h"
+#include "data/last_harm.h"
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/tables.h"
@@ -78,8 +80,9 @@ void identify_underfoot() {
   msg(get_name(item), 14);
 }
 
-void halve_hit_points(const char* text) {
+void halve_hit_points(const char* text, const char* source) {
   msg(text, 12);
+  note_harm(source, std::strlen(source));
   stats_take_damage(player.hp / 2);
   player.hp /= 2;
   show_side();
@@ -102,10 +105,10 @@ void cell_underfoot() {
       if (!levitating) teleport_trap();
       break;
     case kForceFieldCell:
-      if (!has_intrinsic(kIntrinsicFieldWard)) halve_hit_points("ZZZZAAAAPPPP!!!!!");
+      if (!has_intrinsic(kIntrinsicFieldWard)) halve_hit_points("ZZZZAAAAPPPP!!!!!", "a force field");
       break;
-    case kFireWallCell: halve_hit_points("SIZZLE!!!!!"); break;
-    case kWaterWallCell: halve_hit_points("GLUB GLUB!!!"); break;
+    case kFireWallCell: halve_hit_points("SIZZLE!!!!!", "a wall of fire"); break;
+    case kWaterWallCell: halve_hit_points("GLUB GLUB!!!", "a wall of water"); break;
     default: break;
   }
 }
@@ -140,7 +143,7 @@ void count_cleared_level() {
   if (in_town()) return;
   for (int g = 1; g <= kGroups; ++g)
     if (hostile(player.map_mon[1][g])) return;
-  ++stats.levels_cleared;
+  count_up(stats.levels_cleared);
   if (player.dlevel >= 1 && player.dlevel <= 31) stats.cleared_mask |= 1 << (player.dlevel - 1);
 }
 
@@ -200,6 +203,7 @@ void monk_powers() {
 void poison_bites() {
   if (player.effect[kPoison] <= 0) return;
   --player.effect[kPoison];
+  note_harm("poison");
   stats_take_damage(1);
   --player.hp;
   show_side();

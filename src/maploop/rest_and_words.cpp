@@ -107,7 +107,7 @@ void nap() {
     player.effect[kSleep] = kTurnsPerHour * hours;
     if (hours > 0) {
       napping = '*';
-      stats.hours_napped += hours;
+      count_up(stats.hours_napped, hours);
     }
   }
   clear_prompt();

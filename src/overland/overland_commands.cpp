@@ -130,7 +130,7 @@ void move_land(int dx, int dy) {
   }
   if (adjust_map() == 'Y') show_land();
   show_land_player();
-  ++stats.steps_taken;
+  count_up(stats.steps_taken);
 }
 
 void toggle_ship() {

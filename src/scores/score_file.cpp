@@ -189,26 +189,54 @@ bool decode(const std::vector<unsigned char>& bytes) {
 // Moves the damaged file to the first free name "lumivar.sco.damaged-N"
 // (a hard link first, so that no existing file is ever replaced). Returns
 // the new name, or "" when the file could not be moved.
-std::string keep_aside() {
+std::string keep_aside(const std::string& path) {
   for (int n = 1; n <= kAsideNames; ++n) {
-    const std::string aside = std::string(kScoreFileName) + ".damaged-" + std::to_string(n);
-    if (::link(kScoreFileName, aside.c_str()) == 0) {
-      ::unlink(kScoreFileName);
+    const std::string aside = path + ".damaged-" + std::to_string(n);
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      ::unlink(path.c_str());
       return aside;
     }
     if (errno == EEXIST) continue;
     // A file system without hard links: a rename onto a free name will do.
-    if (::access(aside.c_str(), F_OK) != 0 && ::rename(kScoreFileName, aside.c_str()) == 0) return aside;
+    if (::access(aside.c_str(), F_OK) != 0 && ::rename(path.c_str(), aside.c_str()) == 0) return aside;
     return "";
   }
   return "";
 }
 
-FileState read_score_file() {
-  const ReadResult file = read_whole_file(kScoreFileName, kMaxScoreFileSize);
+// Where the scores are kept: lumivar.sco, or the file it links to when the
+// players of several folders share one hall. The lock, the reading and the
+// writing all go to that file, in its own folder.
+struct ScoreTarget {
+  std::string path;
+  bool linked = false;  // reached through a link
+  std::string error;    // why no target could be had
+};
+
+ScoreTarget find_score_file() {
+  ScoreTarget target;
+  target.path = end_of_links(kScoreFileName, target.error);
+  target.linked = target.path != kScoreFileName;
+  return target;
+}
+
+// A file reached through a link is written only when it is already a score
+// file: a link left to someone else's file must not make it one.
+FileState refuse_linked() {
+  note(std::string(kScoreFileName) + " leads to no score file; it is left alone and no scores are kept.");
+  return FileState::kUnusable;
+}
+
+FileState read_score_file(const ScoreTarget& target) {
+  if (!target.error.empty()) {
+    note(target.error + "; no scores are kept.");
+    return FileState::kUnusable;
+  }
+  const ReadResult file = read_whole_file(target.path, kMaxScoreFileSize);
+  if (file.status == ReadStatus::kOk && !file.bytes.empty() && decode(file.bytes)) return FileState::kRead;
+  if (target.linked && file.status != ReadStatus::kFailed) return refuse_linked();
   if (file.status == ReadStatus::kMissing) return FileState::kNew;
   if (file.status == ReadStatus::kOk && file.bytes.empty()) return FileState::kNew;
-  if (file.status == ReadStatus::kOk && decode(file.bytes)) return FileState::kRead;
   if (file.status == ReadStatus::kFailed) {
     note(file.error + "; no scores are kept.");
     return FileState::kUnusable;
@@ -217,9 +245,9 @@ FileState read_score_file() {
     note("lumivar.sco is damaged; it is left as it is.");
     return FileState::kUnusable;
   }
-  const std::string aside = keep_aside();
+  const std::string aside = keep_aside(target.path);
   if (aside.empty()) {
-    note("lumivar.sco is damaged and cannot be moved aside; no scores are kept.");
+    note(target.path + " is damaged and cannot be moved aside; no scores are kept.");
     return FileState::kUnusable;
   }
   note("Damaged score file kept as " + aside + "; a new one is begun.");
@@ -232,16 +260,18 @@ void share_new_file(const FileLock& lock) {
   if (lock.locked()) ::fchmod(lock.fd(), 0660);
 }
 
-FileLock lock_score_file() {
+FileLock lock_score_file(const ScoreTarget& target) {
   FileLock lock;
   if (file_untouched) return lock;  // taking the lock would create the file
+  // Locking makes the file; a link must not make its target.
+  if (!target.error.empty() || (target.linked && ::access(target.path.c_str(), F_OK) != 0)) return lock;
   for (int i = 0; i < kLockTries && !lock.locked(); ++i) {
-    lock = FileLock(kScoreFileName, FileLock::Wait::kYes);
+    lock = FileLock(target.path, FileLock::Wait::kYes);
   }
   return lock;  // when even that fails (a read-only folder), the game goes on unlocked
 }
 
-bool write_scores() {
+bool write_scores(const ScoreTarget& target) {
   if (file_untouched) return true;
   const std::int32_t counts[2] = {std::clamp(num_hall_of_fame, 0, kHallCapacity),
                                   std::clamp(num_final_scores, 0, kRemembranceCapacity)};
@@ -251,7 +281,7 @@ bool write_scores() {
       {hall_of_fame, kRecordSize * static_cast<std::size_t>(counts[0])},
       {final_scores, kRecordSize * static_cast<std::size_t>(counts[1])},
   };
-  const FileResult result = write_file_safely(kScoreFileName, pieces);
+  const FileResult result = write_file_safely(target.path, pieces);
   if (!result) note(result.error + "; the scores were not saved.");
   return result.ok;
 }
@@ -261,12 +291,13 @@ bool write_scores() {
 // file is gone or was damaged, the lists in memory are the best there is.
 template <typename Change>
 void change_score_file(Change change) {
-  FileLock lock = lock_score_file();
-  const FileState state = read_score_file();
+  const ScoreTarget target = find_score_file();
+  FileLock lock = lock_score_file(target);
+  const FileState state = read_score_file(target);
   if (state != FileState::kRead && !lists_ready) seed_lists();
   if (state == FileState::kNew) share_new_file(lock);
   change();
-  if (state != FileState::kUnusable) write_scores();
+  if (state != FileState::kUnusable) write_scores(target);
 }
 
 // Puts `entry` before the first record `goes_before` accepts, moving the
@@ -315,17 +346,25 @@ void load_scores() {
   score_file_notice.clear();
   lists_ready = false;
   empty_halls();
-  FileLock lock = lock_score_file();
-  const FileState state = read_score_file();
+  const ScoreTarget target = find_score_file();
+  FileLock lock = lock_score_file(target);
+  // Every writer holds the lock, so what is unfinished now was cut short.
+  if (lock.locked()) remove_unfinished_writes(target.path);
+  const FileState state = read_score_file(target);
   if (state == FileState::kRead) return;
   seed_lists();
   if (state == FileState::kNew) share_new_file(lock);
-  if (state != FileState::kUnusable) write_scores();
+  if (state != FileState::kUnusable) write_scores(target);
 }
 
 bool save_scores() {
-  FileLock lock = lock_score_file();
-  return write_scores();
+  const ScoreTarget target = find_score_file();
+  FileLock lock = lock_score_file(target);
+  if (!target.error.empty()) {
+    note(target.error + "; the scores were not saved.");
+    return false;
+  }
+  return write_scores(target);
 }
 
 void final_score(char ending) { final_score(ending, player.time_played); }

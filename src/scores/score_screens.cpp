@@ -11,6 +11,7 @@
 #include "data/tables.h"
 #include "frame/console.h"
 #include "ui/prompts.h"
+#include "scores/character_dump.h"
 #include "scores/score_file.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr int kMarkedColor = 11;
 constexpr int kNoticeColor = 12;
 constexpr int kShownRecords = 10;
 constexpr int kEndRewardGold = 50000;
+constexpr int kEndingNoticeRow = 23;
 
 void wait_for_enter() {
   while (readkey() != kEnter) {
@@ -48,12 +50,14 @@ const char* class_name(int class_id) {
   return text_of(classes[class_id - 1].name);
 }
 
-// The last row of every score screen tells what went wrong with the file.
-void show_notice() {
-  if (score_file_notice.empty()) return;
+// The last row of every score screen tells what went wrong with the file;
+// false when nothing went wrong and the row is free.
+bool show_notice() {
+  if (score_file_notice.empty()) return false;
   textcolor(kNoticeColor);
   put_field(1, kRows, score_file_notice.c_str(), kCols - 1);
   score_file_notice.clear();
+  return true;
 }
 
 template <std::size_t N>
@@ -122,6 +126,7 @@ int seconds_played_so_far() {
 }
 
 void show_ending() {
+  write_character_dump(kEndedByWinning, seconds_played_so_far(), std::time(nullptr));
   textmode(0);
   textcolor(kLabelColor);
   gotoxy(1, 5);
@@ -130,12 +135,20 @@ void show_ending() {
     if (line == 0 || std::strcmp(text, "_END_") == 0) break;
     txt_writeln(text);
   }
+  show_dump_notice(kEndingNoticeRow);
   textcolor(kRowColor);
   gotoxy(28, 10);
   readkey();
 }
 
 }  // namespace
+
+void show_dump_notice(int row) {
+  const std::string& text = character_dump_notice();
+  if (text.empty()) return;
+  textcolor(character_dump_notice_color());
+  put_field(1, row, text.c_str(), kCols - 1);
+}
 
 void show_legends() {
   show_class_list("Legends:", scores.legend_names, scores.legend_titles, scores.legend_scores, score1);
@@ -153,7 +166,7 @@ void show_final_scores() {
   show_hall_heading(30, 13, "Hall of Remembrance:",
                     " Place   Name              Time              Class       Level           Exp");
   show_hall(final_scores, kRemembranceCapacity, death_position, score_position, 15);
-  show_notice();
+  if (!show_notice()) show_dump_notice(kRows);
   wait_for_enter();
 }
 

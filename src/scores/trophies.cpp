@@ -175,7 +175,7 @@ void new_trophy(int t) {
   if (stats.trophy_count >= kCollectionSize) return;
   for (int i = stats.trophy_count; i > 0; --i) stats.trophy[i] = stats.trophy[i - 1];
   stats.trophy[0] = t;
-  ++stats.trophy_count;
+  count_up(stats.trophy_count);
 
   saveScreen();
   draw_trophy();
@@ -192,16 +192,25 @@ void draw_trophy() {
   draw_stand();
 }
 
+int collected_count() { return std::clamp(stats.trophy_count, 0, kCollectionSize); }
+
+const Trophy* collected_trophy(int i) {
+  if (i < 0 || i >= collected_count()) return nullptr;
+  const int t = stats.trophy[i];
+  if (t < 0 || t >= trophies_records) return nullptr;
+  return &trophies[t];
+}
+
 void show_trophies() {
   textmode(0);
   textcolor(10);
   write_at(31, 1, "Trophies Collected:");
-  const int shown = std::min({stats.trophy_count, kTrophiesShown, kCollectionSize});
+  const int shown = std::min(collected_count(), kTrophiesShown);
   for (int i = 0; i < shown; ++i) {
-    const int t = stats.trophy[i];
-    if (t < 0 || t >= trophies_records) continue;
-    write_at(1, 3 + i, trophies[t].name);
-    write_at(20, 3 + i, trophies[t].description);
+    const Trophy* trophy = collected_trophy(i);
+    if (trophy == nullptr) continue;
+    write_at(1, 3 + i, trophy->name);
+    write_at(20, 3 + i, trophy->description);
   }
   wait_for_enter();
 }

@@ -20,6 +20,11 @@ void new_trophy(int t);
 // Whether trophy t has been collected.
 bool has_trophy(int t);
 
+// How many trophies are collected, and the i-th of them, most recent first
+// (nullptr for a damaged entry that names no trophy of the table).
+int collected_count();
+const Trophy* collected_trophy(int i);
+
 // The list of collected trophies, most recent first, until Enter.
 void show_trophies();
 

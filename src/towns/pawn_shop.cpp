@@ -58,7 +58,7 @@ void draw_pawn(const Visit& v) {
 }
 
 void count_sale(double offer) {
-  ++stats.items_sold;
+  count_up(stats.items_sold);
   count_gold(stats.gold_from_sales, offer);
   if (offer > stats.largest_sale)
     stats.largest_sale = offer >= INT_MAX ? INT_MAX : static_cast<int>(offer);

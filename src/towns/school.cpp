@@ -44,7 +44,7 @@ double course_price(int course) {
 
 bool take_course(int course) {
   if (!pay(course_price(course))) return false;
-  ++stats.courses_taken;
+  count_up(stats.courses_taken);
   player.skill[course] += kSkillPointsPerLevel;
   return true;
 }

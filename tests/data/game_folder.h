@@ -12,6 +12,9 @@
 #include <iterator>
 #include <string>
 
+#include <cstring>
+
+#include "data/state.h"
 #include "data/swap_file.h"
 
 class GameFolderTest : public ::testing::Test {
@@ -52,3 +55,17 @@ class GameFolderTest : public ::testing::Test {
   std::string folder_;
   std::filesystem::path home_;
 };
+
+// The character the save tests keep: Ayla Moon (class 4, race 2), alive on
+// the overland of region 3 at (40, 61), in a game cleared of everything else.
+inline void ready_ayla_moon(int hp, int health) {
+  reset_state();
+  std::strcpy(player.name, "Ayla Moon");
+  player.class_id = 4;
+  player.race_id = 2;
+  player.land_map = 3;
+  player.pos_x = 40;
+  player.pos_y = 61;
+  player.hp = player.max_hp = hp;
+  player.health = static_cast<byte>(health);
+}

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -182,6 +183,60 @@ TEST_F(SafeFileTest, LockFollowsAFileReplacedWhileWaiting) {
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the waiter kept the lock of the replaced file";
+}
+
+// Whatever is planted under a name (a link to someone's file, a link to
+// nowhere, a folder, a pipe), writing, reading and locking that name refuse
+// it with a clear message and never reach what it points to.
+TEST_F(SafeFileTest, PlantedLinksAndOddFilesAreRefusedAndLeftAlone) {
+  const std::string victim = path("victim.txt");
+  std::ofstream(victim) << "the player's own file";
+  const std::string nowhere = path("never-made.txt");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> plant;
+    const char* message;
+  } cases[] = {
+      {"link to a file", [&](const std::string& at) { fs::create_symlink(victim, at); }, "is a link"},
+      {"link to nowhere", [&](const std::string& at) { fs::create_symlink(nowhere, at); }, "is a link"},
+      {"folder", [](const std::string& at) { fs::create_directory(at); }, "is not a plain file"},
+      {"pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is not a plain file"},
+  };
+  for (const Case& c : cases) {
+    const std::string at = path("planted");
+    c.plant(at);
+    const FileResult written = write_file_safely(at, "zeros", 5);
+    EXPECT_FALSE(written) << c.what;
+    EXPECT_NE(written.error.find(c.message), std::string::npos) << c.what << ": " << written.error;
+    const ReadResult read = read_whole_file(at, 100);  // a pipe must not make this wait
+    EXPECT_EQ(read.status, ReadStatus::kFailed) << c.what;
+    EXPECT_NE(read.error.find(c.message), std::string::npos) << c.what << ": " << read.error;
+    FileLock lock(at, FileLock::Wait::kNo);
+    EXPECT_FALSE(lock.locked()) << c.what;
+    EXPECT_NE(lock.error().find(c.message), std::string::npos) << c.what << ": " << lock.error();
+
+    EXPECT_EQ(contents(victim), "the player's own file") << c.what;
+    EXPECT_FALSE(fs::exists(nowhere)) << c.what << ": a link to nowhere must not make its target";
+    EXPECT_TRUE(fs::is_symlink(at) || fs::exists(at)) << c.what << ": what was planted stays";
+    EXPECT_EQ(stray_files("planted") - 1, 0) << c.what << ": no temporary file is left";
+    fs::remove(at);
+  }
+}
+
+TEST_F(SafeFileTest, TheEndOfAChainOfLinks) {
+  const std::string target = path("hall/scores.dat");
+  fs::create_directory(path("hall"));
+  std::ofstream(target) << "x";
+  fs::create_symlink("hall/scores.dat", path("one"));  // relative to the link's folder
+  fs::create_symlink(path("one"), path("two"));
+  std::string error;
+  EXPECT_EQ(end_of_links(path("two"), error), dir_ + "/hall/scores.dat");
+  EXPECT_EQ(end_of_links(target, error), target) << "a plain file is its own end";
+  EXPECT_EQ(end_of_links(path("absent"), error), path("absent"));
+  fs::create_symlink(path("loop-b"), path("loop-a"));
+  fs::create_symlink(path("loop-a"), path("loop-b"));
+  EXPECT_EQ(end_of_links(path("loop-a"), error), "");
+  EXPECT_NE(error.find("leads too far"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -28,13 +28,7 @@ class SaveFileTest : public GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    reset_state();
-    std::strcpy(player.name, "Ayla Moon");
-    player.class_id = 4;
-    player.race_id = 2;
-    player.land_map = 3;
-    player.pos_x = 40;
-    player.pos_y = 61;
+    ready_ayla_moon(12, 80);
     player.gold = 1234.5;
     player.skill[1] = 200000;
     player.skill[16] = 3;
@@ -118,17 +112,20 @@ TEST_F(SaveFileTest, EachAcceptedVersionHasItsTreatment) {
     bool with_stats;
     int skill1, skill16;
     int monsters_killed;
+    int stored_skill1;  // written over skill 1 in the file; 0 leaves it
   } cases[] = {
-      {"v5.7.0", true, 200000, 3, 17},
-      {"v5.6.0", true, 200000, 3, 17},
-      {"v5.4.0", true, 200000, 3, 17},
-      // That version kept skill levels: a level 3 becomes 300,000 points; a
-      // number too large to scale stops at the largest there is.
-      {"v5.5.0", true, INT_MAX, 300000, 17},
-      {"v5.2.2(HC)", false, 200000, 3, 0},
+      {"v5.7.0", true, 200000, 3, 17, 0},
+      {"v5.6.0", true, 200000, 3, 17, 0},
+      {"v5.4.0", true, 200000, 3, 17, 0},
+      // That version kept skill levels: a level 3 becomes 300,000 points.
+      {"v5.5.0", true, 200000, 300000, 17, 2},
+      {"v5.2.2(HC)", false, 200000, 3, 0, 0},
   };
   for (const Case& c : cases) {
-    write("old.sav", save_bytes(c.version, c.with_stats));
+    std::string bytes = save_bytes(c.version, c.with_stats);
+    if (c.stored_skill1 != 0)
+      std::memcpy(bytes.data() + kSaveHeaderSize + offsetof(Player, skill) + sizeof(int), &c.stored_skill1, sizeof(int));
+    write("old.sav", bytes);
     forget_game();
     stats.monsters_killed = 99;
     const LoadResult result = load_save_file("old");
@@ -392,6 +389,23 @@ TEST_F(SaveFileTest, TheGameResumesFromTheCommandLine) {
   EXPECT_EQ(contents("cut.sav").size(), 500000u);
   EXPECT_EQ(run_game("../ab"), 1);
   EXPECT_NE(contents("out.txt").find("cannot be a save name"), std::string::npos) << contents("out.txt");
+}
+
+// A save name that is a link is not followed: resuming it is refused with
+// the reason, and the link and its target stay as they were.
+TEST_F(SaveFileTest, ASaveThatIsALinkIsRefused) {
+  ASSERT_TRUE(write_save_file("real.sav"));
+  const std::string real = contents("real.sav");
+  std::filesystem::create_symlink("real.sav", "ab.sav");
+  forget_game();
+  const LoadResult result = load_save_file("ab");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.fatal_text.find("ab.sav is a link"), std::string::npos) << result.fatal_text;
+  EXPECT_TRUE(std::filesystem::is_symlink("ab.sav"));
+  EXPECT_EQ(contents("real.sav"), real);
+  player = *saved_player_;
+  EXPECT_FALSE(write_save_file("ab.sav")) << "a save is never written through a link";
+  EXPECT_EQ(contents("real.sav"), real);
 }
 
 }  // namespace

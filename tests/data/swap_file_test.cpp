@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "data/save_file.h"
 #include "game_folder.h"
 
 namespace {
@@ -111,6 +113,40 @@ TEST_F(SwapFileTest, ARunThatEndsEarlyLeavesNoSwapFileBehind) {
     EXPECT_FALSE(std::filesystem::exists(kSwapFileName)) << c.what;
   }
   EXPECT_EQ(contents("cut.sav"), std::string(1000, 'x'));
+}
+
+// Anyone who may write in a shared game folder could leave a link under the
+// swap file's name; the game refuses to start there and writes nothing
+// through it.
+TEST_F(SwapFileTest, APlantedLinkStopsTheGameAndItsTargetIsUntouched) {
+  write("precious.txt", "the player's own file");
+  std::filesystem::create_symlink("precious.txt", kSwapFileName);
+  EXPECT_EQ(run_game(""), 1);
+  EXPECT_NE(contents("out.txt").find("temp01.$$$ is a link"), std::string::npos) << contents("out.txt");
+  EXPECT_EQ(contents("precious.txt"), "the player's own file");
+  EXPECT_TRUE(std::filesystem::is_symlink(kSwapFileName));
+}
+
+// A swap file cut short (a full disk, a hand at work) must not give back
+// explored cells that were never read: the read fails and says why, and a
+// save that needs those slots is not written.
+TEST_F(SwapFileTest, AFileCutShortIsAnErrorNotBlankCells) {
+  ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
+  create_swap_file();
+  SeenGrid seen;
+  fill(seen, 1);
+  ASSERT_TRUE(write_swap_slot(17, seen));
+  std::filesystem::resize_file(kSwapFileName, 17 * kSwapSlotSize + 100);  // into the last slot
+  SeenGrid back;
+  fill(back, 9);
+  const FileResult read = read_swap_slot(17, back);
+  EXPECT_FALSE(read);
+  EXPECT_NE(read.error.find("Could not read temp01.$$$"), std::string::npos) << read.error;
+  ASSERT_TRUE(read_swap_slot(16, back)) << "the slots before the cut are whole";
+  std::string all(kStoredSlotsSize, 'x');
+  EXPECT_FALSE(read_swap_slots(reinterpret_cast<unsigned char*>(all.data())));
+  EXPECT_FALSE(write_save_file("cut.sav"));
+  EXPECT_FALSE(std::filesystem::exists("cut.sav"));
 }
 
 }  // namespace

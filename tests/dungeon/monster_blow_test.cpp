@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "character/attributes.h"
+#include "data/last_harm.h"
 #include "data/state.h"
 #include "items/item_record.h"
 #include "../maploop/map_loop_fixture.h"
@@ -75,6 +78,17 @@ TEST_F(MonsterBlow, ALandedBlowHurtsByAtMostTheLeadersDamage) {
   player.hp = 2;
   for (int i = 0; i < 50 && player.hp > 0; ++i) monster_blow(leader_);
   EXPECT_EQ(player.hp, 0);  // never below
+}
+
+// A blow that lands names its striker, for the account of a death; a name
+// that fills its whole field is read to the field's end, no further.
+TEST_F(MonsterBlow, ALandedBlowNamesItsStriker) {
+  forget_harm();
+  std::memcpy(leader_.name, "Cave_Spider_Qu_X", sizeof leader_.name);  // 16 bytes, no NUL
+  leader_.level = 30;
+  strike_until_hits(1);
+  ASSERT_EQ(hits_, 1);
+  EXPECT_EQ(last_harm(), "Cave Spider Qu X");
 }
 
 TEST_F(MonsterBlow, PoisonFearAndSleepTakeHoldUnlessTheClassIsProof) {

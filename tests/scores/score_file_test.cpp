@@ -358,4 +358,65 @@ TEST_F(ScoreFile, TwoGamesWritingAtOnceBothKeepTheirEntries) {
   EXPECT_EQ(names.size(), 2u * kEach);
 }
 
+// Players of several folders share one hall through links to one file: a
+// new score goes into that file, in its own folder, and the link stays.
+TEST_F(ScoreFile, ASharedFileIsUpdatedThroughItsLink) {
+  fs::create_directory("hall");
+  write_bytes("hall/lumivar.sco", file_bytes(0, 1, {}, {record("Earlier", 300)}));
+  fs::create_symlink("hall/lumivar.sco", kScoreFileName);
+  load_scores();
+  EXPECT_EQ(num_final_scores, 1);
+  set_player("Ashe", 1, 500);
+  final_score('D');
+  check_scores();
+  EXPECT_TRUE(score_file_notice.empty()) << score_file_notice;
+  ASSERT_TRUE(fs::is_symlink(kScoreFileName)) << "the link was replaced by a private copy";
+  const auto shared = read_bytes("hall/lumivar.sco");
+  ASSERT_EQ(shared.size(), 1944u + 2 * 64);
+  EXPECT_EQ(slot_text(shared, 1944), "Ashe");
+  EXPECT_EQ(slot_text(shared, 1944 + 64), "Earlier");
+  EXPECT_EQ(slot_text(shared, 968 + 33), "Ashe") << "the class's high score";
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("hall")) ++entries;
+  EXPECT_EQ(entries, 1) << "no temporary or lock file is left beside the shared file";
+}
+
+// A link that leads to no score file (someone's own file, or nothing yet)
+// is never written through: the game says no scores are kept.
+TEST_F(ScoreFile, ALinkToSomethingElseIsLeftAlone) {
+  write_bytes("diary.txt", std::vector<unsigned char>{'d', 'e', 'a', 'r'});
+  for (const char* target : {"diary.txt", "nothing-here.sco"}) {
+    fs::remove(kScoreFileName);
+    fs::create_symlink(target, kScoreFileName);
+    score_file_notice.clear();
+    load_scores();
+    set_player("Ashe", 1, 500);
+    final_score('D');
+    EXPECT_NE(score_file_notice.find("no scores are kept"), std::string::npos) << target << score_file_notice;
+    EXPECT_LE(score_file_notice.size(), 79u) << score_file_notice;
+    EXPECT_TRUE(fs::is_symlink(kScoreFileName)) << target;
+  }
+  EXPECT_EQ(read_bytes("diary.txt"), (std::vector<unsigned char>{'d', 'e', 'a', 'r'}));
+  EXPECT_FALSE(fs::exists("nothing-here.sco"));
+  EXPECT_FALSE(fs::exists("diary.txt.damaged-1"));
+}
+
+// A game killed while it wrote the scores leaves its unfinished file beside
+// the score file; the next game to read the scores removes it, under the
+// lock every writer holds.
+TEST_F(ScoreFile, UnfinishedWritesOfAKilledGameAreRemoved) {
+  fs::create_directory("hall");
+  write_bytes("hall/lumivar.sco", file_bytes(0, 0, {}, {}));
+  fs::create_symlink("hall/lumivar.sco", kScoreFileName);
+  const std::vector<unsigned char> some = {1, 2, 3};
+  write_bytes("hall/lumivar.sco.tmpAb12Cd", some);
+  write_bytes("hall/lumivar.sco.tmp", some);
+  write_bytes("hall/lumivar.sco.tmpLonger1", some);
+  write_bytes("hall/other.sco.tmpAb12Cd", some);
+  load_scores();
+  EXPECT_FALSE(fs::exists("hall/lumivar.sco.tmpAb12Cd"));
+  for (const char* kept : {"hall/lumivar.sco.tmp", "hall/lumivar.sco.tmpLonger1", "hall/other.sco.tmpAb12Cd"})
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+}
+
 }  // namespace

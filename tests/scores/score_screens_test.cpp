@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -190,6 +191,28 @@ TEST_F(ScoreScreens, TheVictoryPaysTheRewardAndEntersTheHallOfLegends) {
   EXPECT_EQ(num_hall_of_fame, 3);
   EXPECT_EQ(read_bytes(kScoreFileName).size(), 1944u + 3 * 64);
   EXPECT_EQ(row(25).substr(0, 18), "before the victory");  // the screen is given back
+}
+
+// The won game leaves a character dump, named on the ending's screen and on
+// the halls screen after it.
+TEST_F(ScoreScreens, TheWinnerLeavesACharacterDumpAndIsToldWhere) {
+  load_scores();
+  set_player("Victor", 7, 2500000, 40, 400);
+  std::vector<std::string> told;
+  term.set_exhaustion_handler([&](HeadlessTerminal& t) {
+    told.push_back(t.row_text(22) + "|" + t.row_text(24));
+    t.push_key(13);
+  });
+  winner();
+  std::vector<std::string> dumps;
+  for (const auto& file : std::filesystem::directory_iterator("."))
+    if (file.path().filename().string().rfind("Victor-", 0) == 0) dumps.push_back(file.path().filename().string());
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_NE(contents(dumps[0]).find("Won the quest"), std::string::npos) << contents(dumps[0]);
+  const std::string notice = "Character dump written to " + dumps[0];
+  ASSERT_EQ(told.size(), 2u);  // the ending, then the halls
+  EXPECT_EQ(told[0].substr(0, notice.size()), notice) << told[0];
+  EXPECT_NE(told[1].find("|" + notice), std::string::npos) << told[1];
 }
 
 // The end of a game that was given up or lost: the farewell, the entry in

@@ -1,5 +1,6 @@
 // A scripted run (--keys) plays on the score lists in memory and leaves the
-// score file of its folder exactly as it found it, as it does the saves.
+// score file of its folder exactly as it found it, as it does the saves, and
+// writes no character dump.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,8 @@ TEST_F(ScriptedRunScores, NoFileIsCreated) {
   ASSERT_EQ(run_game("--seed 3", kGiveUp), 0) << contents("out.txt");
   EXPECT_NE(contents("screen.txt").find("Remembrance"), std::string::npos) << contents("screen.txt");
   EXPECT_FALSE(std::filesystem::exists(kScoreFileName));
+  for (const auto& file : std::filesystem::directory_iterator("."))
+    EXPECT_NE(file.path().filename().string().rfind("Ann-", 0), 0u) << "a character dump: " << file.path();
 }
 
 TEST_F(ScriptedRunScores, AnExistingFileStaysAsItWas) {

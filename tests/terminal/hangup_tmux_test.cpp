@@ -9,27 +9,17 @@
 #include <string>
 #include <thread>
 
-#include "../data/game_folder.h"
 #include "data/save_file.h"
 #include "data/state.h"
-#include "tmux_session.h"
+#include "tmux_game_test.h"
 
 namespace {
 
 using tmux_test::run;
 
-class HangUpTest : public GameFolderTest {
+class HangUpTest : public TmuxGameTest {
  protected:
-  void SetUp() override {
-    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    GameFolderTest::SetUp();
-    started_ = true;
-  }
-  void TearDown() override {
-    if (!started_) return;
-    session_.kill();
-    GameFolderTest::TearDown();
-  }
+  HangUpTest() : TmuxGameTest("lumivar-hangup") {}
   std::string screen() const { return session_.screen(); }
   bool wait_for_text(const std::string& text) const { return session_.wait_for(text); }
 
@@ -48,18 +38,10 @@ class HangUpTest : public GameFolderTest {
     session_.start("exec '" + std::string(LUMIVAR_BINARY) + "' " + args + " 2> err.txt", folder_);
   }
 
-  tmux_test::TmuxSession session_{"lumivar-hangup"};
-  bool started_ = false;
 };
 
 TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
-  reset_state();
-  std::strcpy(player.name, "Ayla Moon");
-  player.class_id = 4;
-  player.race_id = 2;
-  player.land_map = 3;
-  player.pos_x = 40;
-  player.pos_y = 61;
+  ready_ayla_moon(9, 70);
   player.gold = 777;
   ASSERT_EQ(lock_swap_file(), SwapLock::kLocked);
   create_swap_file();
@@ -73,7 +55,8 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   session_.send("Enter");  // past the legends
   ASSERT_TRUE(wait_for_text("Ayla Moon")) << screen();
-  EXPECT_FALSE(std::filesystem::exists("ab.sav")) << "a loaded save is deleted";
+  EXPECT_FALSE(std::filesystem::exists("ab.sav")) << "a loaded save is out of the player's way";
+  EXPECT_TRUE(std::filesystem::exists("ab.sav.resumed")) << "kept until a newer save is complete";
 
   session_.kill();
   ASSERT_TRUE(wait_for([] { return !std::filesystem::exists(kSwapFileName); })) << "the game did not end";
@@ -81,6 +64,7 @@ TEST_F(HangUpTest, TheGameIsSavedUnderTheCharactersNameAndResumes) {
   ASSERT_TRUE(std::filesystem::exists("Ayla_Moon-2.sav")) << contents("err.txt");
   EXPECT_EQ(std::filesystem::file_size("Ayla_Moon-2.sav"), kSaveFileSize);
   EXPECT_NE(contents("err.txt").find("lumivar Ayla_Moon-2"), std::string::npos) << contents("err.txt");
+  EXPECT_FALSE(std::filesystem::exists("ab.sav.resumed")) << "the newer save replaces it";
 
   reset_state();
   ASSERT_TRUE(load_save_file("Ayla_Moon-2").ok);

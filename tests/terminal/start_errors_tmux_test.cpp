@@ -4,32 +4,13 @@
 
 #include <string>
 
-#include "../data/game_folder.h"
-#include "tmux_session.h"
+#include "tmux_game_test.h"
 
 namespace {
 
-class StartErrorsInTmux : public GameFolderTest {
+class StartErrorsInTmux : public TmuxGameTest {
  protected:
-  void SetUp() override {
-    if (!tmux_test::have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    GameFolderTest::SetUp();
-    started_ = true;
-  }
-  void TearDown() override {
-    if (!started_) return;
-    session_.kill();
-    GameFolderTest::TearDown();
-  }
-
-  // The game in a shell that shows its exit status when it ends.
-  void start_game(const std::string& args) {
-    session_.start("'" + std::string(LUMIVAR_BINARY) + "' " + args + "; echo status=\\$?; sleep 60",
-                   folder_);
-  }
-
-  tmux_test::TmuxSession session_{"lumivar-start-errors"};
-  bool started_ = false;
+  StartErrorsInTmux() : TmuxGameTest("lumivar-start-errors") {}
 };
 
 TEST_F(StartErrorsInTmux, AMissingOrDamagedSaveFailsBeforeTheTitle) {
@@ -42,7 +23,7 @@ TEST_F(StartErrorsInTmux, AMissingOrDamagedSaveFailsBeforeTheTitle) {
       {"broken", "Fatal Error: The save file broken.sav is damaged"},
   };
   for (const auto& c : cases) {
-    start_game(std::string("-m ") + c.name);
+    start_game_showing_status(std::string("-m ") + c.name);
     ASSERT_TRUE(session_.wait_for("status=1")) << c.name << "\n" << session_.screen();
     EXPECT_NE(session_.screen().find(c.message), std::string::npos) << session_.screen();
     session_.kill();
@@ -52,7 +33,7 @@ TEST_F(StartErrorsInTmux, AMissingOrDamagedSaveFailsBeforeTheTitle) {
 
 TEST_F(StartErrorsInTmux, AnUnknownOptionGetsTheUsageAndStatusTwo) {
   for (const char* option : {"--bogus", "-x"}) {
-    start_game(std::string("-m ") + option);
+    start_game_showing_status(std::string("-m ") + option);
     ASSERT_TRUE(session_.wait_for("status=2")) << option << "\n" << session_.screen();
     const std::string screen = session_.screen();
     EXPECT_NE(screen.find(std::string("unknown option \"") + option + "\""), std::string::npos) << screen;
