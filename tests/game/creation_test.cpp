@@ -99,12 +99,13 @@ TEST_F(Creation, AFighterStartsWithSwordMailAndRations) {
     int link;
     const char* name;
   };
-  for (const Kit& kit : {Kit{2, 2, "Short_Sword"}, Kit{12, 3, "Ringmail"}, Kit{3, 40, "Rations"}}) {
+  for (const Kit& kit : {Kit{2, 2, "Short_Sword"}, Kit{12, 3, "Ringmail"}, Kit{3, 40, "Rations"},
+                         Kit{4, 8, "Potion of Healing"}}) {
     EXPECT_EQ(player.inv[kit.slot].link, kit.link) << "slot " << kit.slot;
     EXPECT_STREQ(player.inv[kit.slot].name, kit.name);
     EXPECT_EQ(player.inv[kit.slot].level, -1) << "identified";
   }
-  for (int slot : {1, 4, 5, 11, 13, 19}) EXPECT_EQ(player.inv[slot].type, 0) << "slot " << slot;
+  for (int slot : {1, 5, 11, 13, 19}) EXPECT_EQ(player.inv[slot].type, 0) << "slot " << slot;
   EXPECT_EQ(player.weapon, player.inv[2].power);
   EXPECT_EQ(player.armour, player.inv[12].power);
   EXPECT_EQ(player.weapon, 6);
@@ -133,7 +134,7 @@ TEST_F(Creation, TheClassMenuKeysAndWhatEachClassStartsWith) {
       {'3', 3, 0, 5, 3},    // Ranger: bow and leather
       {'6', 6, 5, 0, 3},    // Mage: a wand is no weapon
       {'7', 7, 0, 5, 7},    // Monk: bare hands, 2 x level + 3 and 2 x level + 5
-      {'8', 12, 5, 4, 3},   // Enchanter: the eighth entry is class 12
+      {'8', 12, 5, 0, 3},   // Enchanter (the eighth entry is class 12): a staff and a wand, no weapon
   };
   for (const ClassCase& c : cases) {
     create(std::string("Cy\r" "m" "1") + "90" + c.key + kAllIntoStrength);

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "data/globals.h"
 #include "data/state.h"
 #include "data/swap_file.h"
@@ -11,6 +14,7 @@
 #include "frame/console.h"
 #include "frame/random.h"
 #include "frame/terminal_headless.h"
+#include "game/command_line.h"
 #include "game/creation.h"
 #include "game/game.h"
 #include "maploop/map_loop.h"
@@ -42,6 +46,24 @@ std::string creation_keys(const BotGame& game) {
          points_for(game.class_choice) + "\r";
 }
 
+// The game's own start-up for a new game with the seed (the table counts,
+// the level-up hook and the settings), with the lines it prints to the
+// console's standard output kept out of the report.
+void start_new_run(unsigned seed) {
+  Options options;
+  options.seed_given = true;
+  options.seed = seed;
+  std::fflush(stdout);
+  const int saved = ::dup(STDOUT_FILENO);
+  const int sink = ::open("/dev/null", O_WRONLY);
+  if (sink >= 0) ::dup2(sink, STDOUT_FILENO);
+  start_up(options);
+  std::fflush(stdout);
+  if (saved >= 0) ::dup2(saved, STDOUT_FILENO);
+  if (sink >= 0) ::close(sink);
+  if (saved >= 0) ::close(saved);
+}
+
 int quests_done() {
   int done = 0;
   for (int i = 0; i < links_records && links[i].region != 99; ++i) done += player.quest[i] == 'Y';
@@ -63,7 +85,7 @@ BotResult play_bot_game(const BotGame& game) {
   reset_game_state();
   HeadlessTerminal terminal;
   set_terminal(&terminal);
-  set_random_seed(game.seed);
+  start_new_run(game.seed);
   std::srand(game.seed);
   lock_swap_file();
   BotMemory memory;
@@ -71,7 +93,9 @@ BotResult play_bot_game(const BotGame& game) {
   terminal.set_exhaustion_handler([&](HeadlessTerminal& t) {
     watch(result, memory);
     if (memory.keys >= game.key_budget) throw BudgetSpent{};
-    t.push_key(next_bot_key(memory));
+    const int key = next_bot_key(memory);
+    if (const char* from = std::getenv("LUMIVAR_BOT_TRACE"); from && memory.keys >= std::atol(from)) std::fprintf(stderr, "[%d %c arena=%c pos=%d,%d]\n", key, key > 32 && key < 127 ? key : 32, in_arena, player.pos_x, player.pos_y);
+    t.push_key(key);
   });
   try {
     make_char();
@@ -88,7 +112,9 @@ BotResult play_bot_game(const BotGame& game) {
   watch(result, memory);
   // LUMIVAR_BOT_SCREEN=1 shows where each game ended, to see what the bot saw.
   if (std::getenv("LUMIVAR_BOT_SCREEN") != nullptr)
-    std::fprintf(stderr, "--- %s\n%s\n", result.cause.c_str(), terminal.screen_text().c_str());
+    std::fprintf(stderr, "--- %s (region %d at %d,%d, level %d, first spell %d)\n%s\n", result.cause.c_str(),
+                 player.land_map, player.pos_x, player.pos_y, player.dlevel, player.spell_known[1],
+                 terminal.screen_text().c_str());
   result.character_level = player.level;
   result.quests_done = quests_done();
   if (result.died) result.death_level = player.in_place == 'Y' ? 0 : player.dlevel;
