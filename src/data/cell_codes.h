@@ -33,7 +33,9 @@ enum CellCode : int {
   kDisarmedTrapCell = 40,
   kForceFieldCell = 41,
   kPhaseDoorCell = 42,
-  kTreasureCell = 79,  // gold left by the slain, or a chest: opened when taken
+  kTreasureCell = 79,
+  kSnakeCell = 143,       // a conjured snake on the battlefield
+  kMovedSnakeCell = 144,  // one that has crawled this round  // gold left by the slain, or a chest: opened when taken
   kTorchCell = 84,
   kDiggingCell = 99,   // provisional: a room or corridor being dug
   // Towns.

@@ -4,8 +4,7 @@
 // monster. None of them strikes here.
 #pragma once
 
-constexpr int kSnakeCell = 143;
-constexpr int kMovedSnakeCell = 144;
+#include "data/cell_codes.h"
 
 // The monster whose code stands at (x, y) takes up to its speed in steps,
 // then is marked as having acted this round.

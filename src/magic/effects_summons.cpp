@@ -23,7 +23,6 @@ constexpr int kSummonDraws = 1000;
 constexpr int kFieldDraws = 1000;
 constexpr int kFieldFloorMost = 200;  // codes a newcomer may stand on
 constexpr int kSnakeGroundMost = 30;  // codes a snake may appear on
-constexpr int kSnakeCell = 143;
 constexpr int kSnakes = 5;
 constexpr int kShadow = 78, kAlly = 1, kAirElemental = 11, kWaterElemental = 13;
 

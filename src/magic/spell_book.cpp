@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 constexpr int kTab = 9;
@@ -104,7 +103,7 @@ int match_known(const std::string& text) {
   if (s == 0) return 0;
   show_typed(spells[s].name, "_");
   const int key = readkey();
-  if (key == kEnter) {
+  if (key == keys::kEnter) {
     show_typed(spells[s].name, " ");
     return s;
   }
@@ -176,7 +175,7 @@ void show_known_list(const std::string& text) {
 int read_cast(std::string& text) {
   for (;;) {
     const int key = readkey();
-    if (key == kEnter) return 0;
+    if (key == keys::kEnter) return 0;
     if (key == keys::kEscape) {
       clear_prompt();
       return kSpellLetGo;
@@ -226,7 +225,7 @@ int read_spell_name(int col, int match, int max_level, int school,
   int d = col;
   for (;;) {
     const int key = readkey();
-    if (key == kEnter) return 0;
+    if (key == keys::kEnter) return 0;
     bool run_matcher = false;
     if (printable(key)) {
       if (text.size() < kMaxTyped) {
@@ -324,7 +323,7 @@ int check_spell_1(const char* text, int max_level, int school, int col) {
   gotoxy(col, 1);
   txt_write(spells[s].name);
   const int key = readkey();
-  if (key == kEnter) return s;
+  if (key == keys::kEnter) return s;
   if (key == kBackspace) {
     gotoxy(col, 1);
     txt_write(std::string(40, ' ').c_str());

@@ -11,10 +11,10 @@
 #include "ui/prompts.h"
 #include "scores/statistics_screen.h"
 #include "scores/trophies.h"
+#include "frame/key_decoding.h"
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kEscape = 27;  // leaves the screen as Enter does
 
 constexpr int kLabelColor = 2;
@@ -148,7 +148,7 @@ void disp_char() {
   do_disp_char();
   for (;;) {
     const int key = readkey();
-    if (key == kEnter || key == kEscape) return;
+    if (key == keys::kEnter || key == kEscape) return;
     if (key == 'S' || key == 's') {
       show_stats();
       do_disp_char();

@@ -10,10 +10,10 @@
 #include "data/state.h"
 #include "frame/console.h"
 #include "ui/prompts.h"
+#include "frame/key_decoding.h"
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kEscape = 27;  // leaves the screen as Enter does
 constexpr int kLeftLabel = 3, kLeftValue = 26, kPickedShare = 34;
 constexpr int kRightLabel = 43, kRightValue = 66, kHitShare = 73;
@@ -114,5 +114,5 @@ void show_stats() {
     write_colored(l.value_column, l.row, 14, l.value.c_str());
     if (!l.share.empty()) write_colored(l.share_column, l.row, 14, l.share.c_str());
   }
-  for (int key = 0; key != kEnter && key != kEscape;) key = readkey();
+  for (int key = 0; key != keys::kEnter && key != kEscape;) key = readkey();
 }

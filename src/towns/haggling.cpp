@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCharm = 14;
 constexpr int kAnswerRow = 21;
 constexpr int kOfferRow = 23;
 constexpr int kLineSize = 16;
@@ -59,7 +58,7 @@ bool buy_at(double offer, double asking, const Item& item) {
     player.gold += offer;
     return false;
   }
-  add_skill(kCharm, offer < asking ? 5 : 1);
+  add_skill(kSkillCharm, offer < asking ? 5 : 1);
   return true;
 }
 
@@ -92,7 +91,7 @@ bool haggle(double price, Item item) {
     answer("Alas, no purse in the land could pay for that.", 14);
     return false;
   }
-  HaggleState state = start_haggle(price, player.skill[kCharm]);
+  HaggleState state = start_haggle(price, player.skill[kSkillCharm]);
   for (;;) {
     const double offer = read_offer();
     switch (weigh_offer(state, offer)) {

@@ -17,6 +17,7 @@
 #include "towns/price_factor.h"
 #include "towns/service_screen.h"
 #include "items/item_mutation.h"
+#include "character/attributes.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int kSellItem = 11;
 constexpr int kIdentifyItem = 12;
 constexpr int kSellFromPack = 13;
 constexpr int kQuestionRow = 18;
-constexpr int kRightHandSlot = 2;
 
 const char* const kSalePhrases[5] = {
     "Its pretty dirty, I will give you ",
@@ -118,7 +118,7 @@ void sell_item(const Visit& v) {
   write_at(15, 21, "Do you wish to sell it ?");
   const int key = readkey();
   if ((key == 'Y' || key == 'y') && pay_for_sale(offer, 15, 22)) {
-    if (chosen == &player.inv[kRightHandSlot]) player.weapon = 0;
+    if (chosen == &player.inv[kRightHand]) player.weapon = 0;
     *chosen = Item{};
   } else {
     keep_held(chosen);

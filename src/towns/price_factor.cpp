@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kCharm = 14;
 constexpr double kNobleDiscount = 0.2;
 
 // Charisma bands: up to 7, 11, 14, 16, 18, 20, 23, and above.
@@ -20,7 +19,7 @@ double by_charisma(int charisma, const double (&steps)[8]) {
 }
 
 double finish(double factor) {
-  factor -= get_skill(kCharm) / 100;
+  factor -= get_skill(kSkillCharm) / 100;
   if (class_has(kNobleFlag)) factor -= kNobleDiscount;
   return factor < kLeastPriceFactor ? kLeastPriceFactor : factor;
 }
